@@ -1,0 +1,1 @@
+int orsolan_model_anchor = 0;

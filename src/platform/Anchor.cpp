@@ -1,0 +1,1 @@
+int orsolan_platform_anchor = 0;
