@@ -1,0 +1,1 @@
+// Filled with one ORSOLAN_CONTROL(Kind, Name) line per control.

@@ -1,0 +1,1 @@
+// Declarations of the controls' event handlers.
