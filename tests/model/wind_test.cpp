@@ -63,7 +63,9 @@ TEST_F(Wind, Bearing) {
   EXPECT_GT(diagonal, 45 - 1e-7);
 }
 
-TEST_F(Wind, ArrowHeadOffsets) {
+using ArrowHead = OpenedModel;
+
+TEST_F(ArrowHead, OffsetsOfBothBarbs) {
   const struct { double a, x1, y1, x2, y2; } arrows[] = {
       {0, -4.000, -6.928, 4.000, -6.928},   {90, 6.928, -4.000, 6.928, 4.000},
       {180, 4.000, 6.928, -4.000, 6.928},   {270, -6.928, 4.000, -6.928, -4.000},
