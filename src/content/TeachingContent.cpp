@@ -117,38 +117,35 @@ QString VariableDefinition(int index) {
   return definitions.at(index) + kCRCR;
 }
 
-StyleRun StyleRun::Size(int start, int length, int px) {
+namespace {
+
+StyleRun Span(StyleRun::Kind kind, int start, int length) {
   StyleRun r;
-  r.kind = Kind::Size;
+  r.kind = kind;
   r.start = start;
   r.length = length;
+  return r;
+}
+
+}  // namespace
+
+StyleRun StyleRun::Size(int start, int length, int px) {
+  StyleRun r = Span(Kind::Size, start, length);
   r.pixelSize = px;
   return r;
 }
-
 StyleRun StyleRun::TextColor(int start, int length, Color c) {
-  StyleRun r;
-  r.kind = Kind::Color;
-  r.start = start;
-  r.length = length;
+  StyleRun r = Span(Kind::Color, start, length);
   r.color = c;
   return r;
 }
-
 StyleRun StyleRun::Font(int start, int length, const QString& family) {
-  StyleRun r;
-  r.kind = Kind::Font;
-  r.start = start;
-  r.length = length;
+  StyleRun r = Span(Kind::Font, start, length);
   r.family = family;
   return r;
 }
-
 StyleRun StyleRun::Bold(int start, int length, bool on) {
-  StyleRun r;
-  r.kind = Kind::Bold;
-  r.start = start;
-  r.length = length;
+  StyleRun r = Span(Kind::Bold, start, length);
   r.bold = on;
   return r;
 }
