@@ -5,13 +5,10 @@ set -euo pipefail
 
 packages=(
   g++ make cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libbenchmark-dev
   fontconfig fonts-urw-base35 fonts-liberation2
 )
-if [ "${1:-}" = "--gui" ]; then
-  packages+=(qt6-qpa-plugins)
-fi
 
 missing=()
 for p in "${packages[@]}"; do
