@@ -112,6 +112,8 @@ class Control {
   Control(QWidget& self, ControlKind kind);
   // The widget whose font the text properties set.
   virtual QWidget& TextWidget() { return self_; }
+  // `v` clamped into the range of Qt's int.
+  static int ToInt(Integer v);
   // Called after the design rectangle changed and the control was placed.
   virtual void DesignRectChanged() {}
   void ApplyFont();

@@ -14,15 +14,20 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-QImage DrawArc(double start, double sweep) {
-  Picture pic(100, 100);
+// A sector of the 60 x 40 ellipse.
+ArcShape Sector(double start, double sweep, Color fill) {
   ArcShape arc;
   arc.StartAngle = start;
   arc.ArcAngle = sweep;
   arc.Width = 60;
   arc.Height = 40;
-  arc.FillColor = RGB(255, 0, 0);
-  pic.Graphics().DrawObject(arc, 50, 50);
+  arc.FillColor = fill;
+  return arc;
+}
+
+QImage DrawArc(double start, double sweep) {
+  Picture pic(100, 100);
+  pic.Graphics().DrawObject(Sector(start, sweep, RGB(255, 0, 0)), 50, 50);
   return pic.Image();
 }
 
@@ -55,12 +60,7 @@ TEST(ArcShape, AnglesGrowClockwiseFromThePositiveXAxis) {
 
 TEST(ArcShape, BorderOnlyWhenAsked) {
   Picture pic(100, 100);
-  ArcShape dome;
-  dome.StartAngle = kPi;
-  dome.ArcAngle = kPi;
-  dome.Width = 60;
-  dome.Height = 40;
-  dome.FillColor = RGB(255, 255, 255);
+  ArcShape dome = Sector(kPi, kPi, RGB(255, 255, 255));
   pic.Graphics().DrawObject(dome, 50, 50);
   EXPECT_TRUE(InkBox(pic.Image()).isEmpty()) << "white on white without a border";
 
