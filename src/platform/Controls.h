@@ -285,6 +285,7 @@ class TextArea : public QTextEdit, public Control {
 // Tabs along the top of one page each. Page(n) (1-based) is the widget to put the
 // controls of page n on; every page covers the whole panel, so a control's design
 // rectangle on a page is in the panel's own pixels, and only the selected page shows.
+// The tabs' text is 18 pixels unless set otherwise.
 class TabPanel : public QWidget, public Control {
  public:
   explicit TabPanel(QWidget* parent = nullptr);

@@ -246,6 +246,7 @@ TEST(TabPanel, OnlyTheSelectedPageShowsAndChangeFiresOnChange) {
   EXPECT_EQ(panel->Page(2)->geometry(), panel->rect());
   EXPECT_TRUE(panel->TabBar().isVisible());
   EXPECT_EQ(panel->TabBar().y(), 0);
+  EXPECT_EQ(panel->TabBar().font().pixelSize(), 18);
 }
 
 TEST(ControlTable, FindsByNameWithAVerifiedKind) {
