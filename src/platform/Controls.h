@@ -77,8 +77,8 @@ class Control {
   // control's parent is given when it is made (TabPanel::Page(n)); this is the record.
   Integer TabPanelIndex() const { return tabPanelIndex_; }
   void SetTabPanelIndex(Integer page) { tabPanelIndex_ = page; }
-  // The place in the focus order among the controls of its page, as designed; the
-  // focus moves in the order the controls were made.
+  // The place in the focus order among the controls of its page
+  // (ControlTable::ApplyTabOrder).
   Integer TabIndex() const { return tabIndex_; }
   void SetTabIndex(Integer index) { tabIndex_ = index; }
 
@@ -340,6 +340,9 @@ class ControlTable {
     return dynamic_cast<K*>(Find(name));
   }
   Integer Count() const;
+  // Orders keyboard focus among the controls of each parent by their TabIndex (in
+  // entry order where two are equal).
+  void ApplyTabOrder() const;
 
  private:
   struct Entry {
@@ -347,6 +350,7 @@ class ControlTable {
     QPointer<QWidget> widget;  // to notice a control that has been deleted
   };
   QHash<QString, Entry> entries_;
+  std::vector<QString> order_;  // names in the order they were entered
 };
 
 }  // namespace orsolan

@@ -292,3 +292,27 @@ TEST(Label, TextLookAndAlignment) {
   l.SetHelpTag("Click for Big Ideas of Tab");
   EXPECT_EQ(l.toolTip(), "Click for Big Ideas of Tab");
 }
+
+TEST(ControlTable, FocusFollowsTabIndexWithinEachParent) {
+  QWidget window;
+  ControlTable table;
+  std::vector<CheckBox*> boxes;
+  for (int i : {0, 2, 1, 3}) {
+    auto* box = new CheckBox(&window);
+    box->SetName(QString("Box%1").arg(i));
+    box->SetTabIndex(i);
+    table.Add(box);
+    boxes.push_back(box);
+  }
+  table.ApplyTabOrder();
+  // The next control that takes focus; the chain runs round through the window.
+  auto next = [](QWidget* w) {
+    do w = w->nextInFocusChain();
+    while (w->focusPolicy() == Qt::NoFocus);
+    return w;
+  };
+  // Made in the order 0, 2, 1, 3; focus goes 0, 1, 2, 3.
+  EXPECT_EQ(next(boxes[0]), boxes[2]);
+  EXPECT_EQ(next(boxes[2]), boxes[1]);
+  EXPECT_EQ(next(boxes[1]), boxes[3]);
+}
