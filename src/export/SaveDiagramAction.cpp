@@ -1,8 +1,19 @@
 #include "app/Orsolan.h"
+#include "export/DiagramExport.h"
+#include "tabs/vertical_atmosphere/VerticalAtmosphereTab.h"
 
 namespace orsolan {
 
-// Placeholder until the diagram export lands.
-bool Orsolan::_FileSaveDiagram_Action() { return true; }
+// The drawing routine of each tab that has a diagram to save, by the tab panel's value.
+DiagramTable ExportableDiagrams(Orsolan& w) {
+  DiagramTable t;
+  t[1].draw = [&w](Graphics& g) { DrawVerticalAtmosphereTab(w, g); };
+  return t;
+}
+
+bool Orsolan::_FileSaveDiagram_Action() {
+  TabPanel* panel = NavigationTabPanel();
+  return SaveDiagram(panel ? panel->Value() : -1, ExportableDiagrams(*this));
+}
 
 }  // namespace orsolan
