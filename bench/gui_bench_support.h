@@ -1,0 +1,27 @@
+#pragma once
+// What the drawing benchmarks share: a headless GUI application (text needs one) and
+// the drawing settings the main window opens with.
+#include <QGuiApplication>
+
+#include "app/DrawingSettings.h"
+
+namespace orsolan::bench {
+
+inline void EnsureGuiApplication() {
+  if (QCoreApplication::instance()) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "orsolan_bench";
+  static char* argv[] = {name, nullptr};
+  static QGuiApplication app(argc, argv);
+}
+
+inline DrawingSettings OpeningSettings() {
+  DrawingSettings s;
+  s.SetOpeningColours();
+  s.SetOpeningPens();
+  s.SetOpeningOverlayColours();
+  return s;
+}
+
+}  // namespace orsolan::bench
