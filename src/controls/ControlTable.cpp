@@ -312,6 +312,7 @@ const char* KindName(ControlKind kind) {
     case ControlKind::PopupMenu: return "PopupMenu";
     case ControlKind::CheckBox: return "CheckBox";
     case ControlKind::TextArea: return "TextArea";
+    case ControlKind::PushButton: return "PushButton";
   }
   return "";
 }
