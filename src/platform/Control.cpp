@@ -7,11 +7,7 @@
 
 namespace orsolan {
 
-namespace {
-
-int ToInt(Integer v) { return static_cast<int>(std::clamp<Integer>(v, INT_MIN, INT_MAX)); }
-
-}  // namespace
+int Control::ToInt(Integer v) { return static_cast<int>(std::clamp<Integer>(v, INT_MIN, INT_MAX)); }
 
 Control::Control(QWidget& self, ControlKind kind) : self_(self), kind_(kind) {}
 

@@ -77,7 +77,8 @@ class Control {
   // control's parent is given when it is made (TabPanel::Page(n)); this is the record.
   Integer TabPanelIndex() const { return tabPanelIndex_; }
   void SetTabPanelIndex(Integer page) { tabPanelIndex_ = page; }
-  // The place in the focus order among the controls of its page (ControlTable::ApplyTabOrder).
+  // The place in the focus order among the controls of its page
+  // (ControlTable::ApplyTabOrder).
   Integer TabIndex() const { return tabIndex_; }
   void SetTabIndex(Integer index) { tabIndex_ = index; }
 
@@ -111,6 +112,8 @@ class Control {
   Control(QWidget& self, ControlKind kind);
   // The widget whose font the text properties set.
   virtual QWidget& TextWidget() { return self_; }
+  // `v` clamped into the range of Qt's int.
+  static int ToInt(Integer v);
   // Called after the design rectangle changed and the control was placed.
   virtual void DesignRectChanged() {}
   void ApplyFont();
@@ -282,6 +285,7 @@ class TextArea : public QTextEdit, public Control {
 // Tabs along the top of one page each. Page(n) (1-based) is the widget to put the
 // controls of page n on; every page covers the whole panel, so a control's design
 // rectangle on a page is in the panel's own pixels, and only the selected page shows.
+// The tabs' text is 18 pixels unless set otherwise.
 class TabPanel : public QWidget, public Control {
  public:
   explicit TabPanel(QWidget* parent = nullptr);
@@ -336,7 +340,8 @@ class ControlTable {
     return dynamic_cast<K*>(Find(name));
   }
   Integer Count() const;
-  // Orders keyboard focus among the controls of each parent by their TabIndex.
+  // Orders keyboard focus among the controls of each parent by their TabIndex (in
+  // entry order where two are equal).
   void ApplyTabOrder() const;
 
  private:
@@ -345,7 +350,7 @@ class ControlTable {
     QPointer<QWidget> widget;  // to notice a control that has been deleted
   };
   QHash<QString, Entry> entries_;
-  std::vector<QString> order_;
+  std::vector<QString> order_;  // names in the order they were entered
 };
 
 }  // namespace orsolan

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "platform/Color.h"
+#include "platform/Graphics.h"
 
 namespace orsolan {
 
-class Graphics;
 class PainterGraphics;
 
 class Picture {

@@ -1,15 +1,8 @@
 #include <algorithm>
-#include <climits>
 
 #include "platform/Controls.h"
 
 namespace orsolan {
-
-namespace {
-
-int ToInt(Integer v) { return static_cast<int>(std::clamp<Integer>(v, INT_MIN, INT_MAX)); }
-
-}  // namespace
 
 ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent), Control(*this, ControlKind::ScrollBar) {
   // QAbstractSlider::valueChanged comes only when the value really changes.

@@ -12,6 +12,7 @@ TabPanel::TabPanel(QWidget* parent)
     : QWidget(parent), Control(*this, ControlKind::TabPanel), bar_(new QTabBar(this)) {
   bar_->setExpanding(false);
   bar_->setDrawBase(false);
+  SetTextSize(18);
   connect(bar_, &QTabBar::currentChanged, this, [this](int) {
     ShowSelectedPage();
     if (Change) Change(*this);

@@ -1,5 +1,7 @@
 #include "platform/Text.h"
 
+#include "model/NumberText.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -72,14 +74,11 @@ bool IsDigitPlace(QChar c) { return c == u'#' || c == u'0'; }
 
 }  // namespace
 
-QString Str(double value) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
-  if (value == 0) return QStringLiteral("0");
-  if (value == std::trunc(value) && std::fabs(value) < 1e15) {
-    return QString::number(value, 'f', 0);
-  }
-  return QString::number(value, 'g', 15);
-}
+namespace detail {
+
+QString StrText(double value) { return QString::fromStdString(orsolan::Str(value)); }
+
+}  // namespace detail
 
 QString Format(double value, const QString& pattern) {
   if (!std::isfinite(value)) return NonFiniteText(value);

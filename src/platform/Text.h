@@ -1,6 +1,7 @@
 #pragma once
 // Text and number conversions in the program's vocabulary.
 #include <QString>
+#include <type_traits>
 
 namespace orsolan {
 
@@ -15,11 +16,21 @@ inline const QChar kCR = QChar(13);
 // for one, so positions in the text stay the same.
 QString WithLineBreaks(const QString& text);
 
-// Default number-to-text conversion. Whole values print without a decimal point
-// ("1013", "-90", "0"); other values with up to 15 significant digits and no trailing
-// zeros ("1.5", "0.3"); a value that is not a number prints "NaN", infinities "INF" and
-// "-INF". Very large or very small values use an exponent ("1e+20").
-QString Str(double value);
+namespace detail {
+QString StrText(double value);
+}  // namespace detail
+
+// Default number-to-text conversion: the model's Str (model/NumberText.h) as Qt text,
+// for any number. Whole values print without a decimal point ("1013", "-90", "0"),
+// others with up to 7 significant digits ("1.5", "12.34568"); a value that is not a
+// number prints "NaN", infinities "INF" and "-INF". (A template, so that it stays apart
+// from the model's std::string Str(double); where both headers are included, a double
+// argument reaches the model's.)
+template <class T>
+  requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
+QString Str(T value) {
+  return detail::StrText(static_cast<double>(value));
+}
 
 // A number through a pattern:
 //   "0"  a required digit;

@@ -75,13 +75,14 @@ TEST(Graphics, RecordingHoldsEveryCallAndReplaysToTheSamePixels) {
   EXPECT_EQ(rec.Calls("DrawLine").at(0).Args, (std::vector<double>{10, 10, 190, 140}));
   EXPECT_EQ(rec.Calls("DrawLine").at(0).PenWidth, 3);
   EXPECT_EQ(rec.Calls("FillPolygon").at(0).Args.size(), 7u);
-  const DrawCall& text = rec.Calls("DrawString").at(0);
+  const std::vector<DrawCall> strings = rec.Calls("DrawString");
+  const DrawCall& text = strings.at(0);
   EXPECT_EQ(text.Text, QString::fromUtf8("Air 25ºC"));
   EXPECT_EQ(text.ForeColor, RGB(0, 150, 0));
   EXPECT_EQ(text.TextFont, "Helvetica");
   EXPECT_EQ(text.TextSize, 20);
   EXPECT_TRUE(text.Bold);
-  EXPECT_TRUE(rec.Calls("DrawString").at(1).Italic);
+  EXPECT_TRUE(strings.at(1).Italic);
   const auto objects = rec.Calls("DrawObject");
   ASSERT_EQ(objects.size(), 2u);
   ASSERT_TRUE(objects[0].String.has_value());

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "model/Numeric.h"
 #include "platform/Text.h"
+#include "support/QtPrinters.h"
 
 using orsolan::Format;
 using orsolan::Str;
@@ -86,9 +88,12 @@ TEST(Str, DefaultNumberText) {
   const Case cases[] = {
       {1013, "1013"}, {-105, "-105"}, {0, "0"},       {-0.0, "0"},     {15 / 10.0, "1.5"},
       {10 / 10.0, "1"}, {0.1 + 0.2, "0.3"}, {-2.75, "-2.75"}, {1e20, "1e+20"},
-      {kNaN, "NaN"},  {kInf, "INF"},   {-kInf, "-INF"},
+      {12.345678912, "12.34568"}, {kNaN, "NaN"},  {kInf, "INF"},   {-kInf, "-INF"},
   };
   for (const Case& c : cases) EXPECT_EQ(Str(c.value), QString::fromLatin1(c.text)) << c.value;
+  // Whole numbers of any type.
+  EXPECT_EQ(Str(1013), "1013");
+  EXPECT_EQ(Str(orsolan::Integer{-90}), "-90");
 }
 
 TEST(Text, LineBreaksAndCharacters) {
