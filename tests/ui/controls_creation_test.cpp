@@ -48,7 +48,7 @@ TEST(ControlCreation, ControlsHoldTheirDesignValuesAndNoHandlerRan) {
     EXPECT_EQ(c->Visible(), d.visible) << d.name;
     EXPECT_EQ(c->HelpTag(), Q(d.helpTag)) << d.name;
     EXPECT_EQ(c->Transparent(), d.transparent) << d.name;
-    if (d.page > 0) EXPECT_EQ(c->Widget().parentWidget(), panel->Page(d.page)) << d.name;
+    if (d.page > 0) { EXPECT_EQ(c->Widget().parentWidget(), panel->Page(d.page)) << d.name; }
     if (*d.textFont) {
       EXPECT_EQ(c->TextFont(), Q(d.textFont)) << d.name;
       EXPECT_EQ(c->TextSize(), d.textSize) << d.name;

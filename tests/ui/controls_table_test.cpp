@@ -69,8 +69,9 @@ TEST(ControlTable, HandlersMatchTheDeclaredMethodsOneToOne) {
       wired.push_back(HandlerName(d.name, e));
       ++perEvent[EventName(e)];
     }
-    if (d.kind == ControlKind::Label || d.kind == ControlKind::TextArea)
+    if (d.kind == ControlKind::Label || d.kind == ControlKind::TextArea) {
       EXPECT_EQ(d.eventCount, 0) << d.name;
+    }
   }
   // Same handlers in the same order (grouped by control in creation order).
   EXPECT_EQ(wired, declared);
@@ -90,9 +91,9 @@ TEST(ControlTable, AnchoringGroups) {
   for (const ControlDesign& d : ControlDesigns()) {
     const std::string code = LockCode(d.locks);
     groups[code]++;
-    if (code == "LTRB") EXPECT_TRUE(d.kind == ControlKind::TabPanel || d.kind == ControlKind::Canvas) << d.name;
-    if (d.kind == ControlKind::TextArea) EXPECT_EQ(code, "TRB") << d.name;
-    if (d.makerIcon) EXPECT_EQ(code, "RB") << d.name;
+    if (code == "LTRB") { EXPECT_TRUE(d.kind == ControlKind::TabPanel || d.kind == ControlKind::Canvas) << d.name; }
+    if (d.kind == ControlKind::TextArea) { EXPECT_EQ(code, "TRB") << d.name; }
+    if (d.makerIcon) { EXPECT_EQ(code, "RB") << d.name; }
   }
   const std::map<std::string, int> expected = {{"LTRB", 9}, {"TRB", 6}, {"RB", 7}, {"LRB", 2}, {"TR", 95}};
   EXPECT_EQ(groups, expected);
@@ -113,7 +114,7 @@ TEST(ControlTable, ExceptionsToTheKindsCommonValues) {
       EXPECT_STREQ(d.helpTag, "Click for Big Ideas of Tab");
     }
     if (std::string(d.initialParent) != "NavigationTabPanel") ownParent.insert(d.name + std::string("<") + d.initialParent);
-    if (d.kind == ControlKind::Canvas) EXPECT_TRUE(d.transparent) << d.name;
+    if (d.kind == ControlKind::Canvas) { EXPECT_TRUE(d.transparent) << d.name; }
   }
   EXPECT_EQ(hidden, (std::set<std::string>{"IntroductionPopupMenu", "ZOutLabelE", "CriticalMixingRatioScrollBarE",
                                            "CriticalMixingRatioOutLabelE"}));
