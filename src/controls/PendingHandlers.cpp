@@ -18,7 +18,6 @@ bool Orsolan::CloudBasicsCanvasC_MouseDown(Canvas&, int, int) { return false; }
 void Orsolan::CloudBasicsCanvasC_MouseDrag(Canvas&, int, int) {}
 void Orsolan::AltitudeScrollBarC_ValueChanged(ScrollBar&) {}
 void Orsolan::SfcTempScrollBarC_ValueChanged(ScrollBar&) {}
-void Orsolan::VerticalAtmosphereCanvasA_Paint(Canvas&, Graphics&) {}
 void Orsolan::BuoyancyCanvasD_Paint(Canvas&, Graphics&) {}
 void Orsolan::AtmProfilePopupMenuD_Change(PopupMenu&) {}
 bool Orsolan::QuandrelCanvasA_MouseDown(Canvas&, int, int) { return false; }
@@ -43,14 +42,8 @@ void Orsolan::ShowIsobarsCheckBoxC_Action(CheckBox&) {}
 void Orsolan::SfcTempScrollBarE_ValueChanged(ScrollBar&) {}
 void Orsolan::VariableDisplayPopupMenuE_Change(PopupMenu&) {}
 void Orsolan::ShowIsobarsCheckBoxD_Action(CheckBox&) {}
-void Orsolan::Profile1PopupMenuA_Change(PopupMenu&) {}
 void Orsolan::ShowIsobarsCheckBoxE_Action(CheckBox&) {}
 void Orsolan::ShowMoleculesCheckBoxB_Action(CheckBox&) {}
-void Orsolan::Variable1PopupMenuA_Change(PopupMenu&) {}
-void Orsolan::Profile2PopupMenuA_Change(PopupMenu&) {}
-void Orsolan::Variable2PopupMenuA_Change(PopupMenu&) {}
-void Orsolan::GridCheckBoxA_Action(CheckBox&) {}
-void Orsolan::VerticalAxisPopupMenuA_Change(PopupMenu&) {}
 void Orsolan::ChemicalCompositionCheckBoxB_Action(CheckBox&) {}
 void Orsolan::ShowAtmPropertiesCheckBoxB_Action(CheckBox&) {}
 void Orsolan::ChallengesPopupMenuA_Change(PopupMenu&) {}

@@ -10,6 +10,16 @@ void ReadIndex(PopupMenu* menu, Integer& index) {
   if (menu) index = menu->ListIndex();
 }
 
+void RepaintVerticalAtmosphere(Orsolan& w) {
+  if (Canvas* canvas = w.VerticalAtmosphereCanvasA()) canvas->Refresh(true);
+}
+
+// A chooser of the diagram: the tab's text follows the variables, the diagram everything.
+void ChoiceChanged(Orsolan& w) {
+  w.InfoTextA();
+  RepaintVerticalAtmosphere(w);
+}
+
 }  // namespace
 
 VerticalAtmosphereChoices ReadVerticalAtmosphereChoices(Orsolan& w) {
@@ -28,5 +38,12 @@ void DrawVerticalAtmosphereTab(Orsolan& w, Graphics& g) {
 }
 
 void Orsolan::VerticalAtmosphereCanvasA_Paint(Canvas&, Graphics& g) { DrawVerticalAtmosphereTab(*this, g); }
+
+void Orsolan::Profile1PopupMenuA_Change(PopupMenu&) { ChoiceChanged(*this); }
+void Orsolan::Variable1PopupMenuA_Change(PopupMenu&) { ChoiceChanged(*this); }
+void Orsolan::Profile2PopupMenuA_Change(PopupMenu&) { ChoiceChanged(*this); }
+void Orsolan::Variable2PopupMenuA_Change(PopupMenu&) { ChoiceChanged(*this); }
+void Orsolan::VerticalAxisPopupMenuA_Change(PopupMenu&) { ChoiceChanged(*this); }
+void Orsolan::GridCheckBoxA_Action(CheckBox&) { RepaintVerticalAtmosphere(*this); }
 
 }  // namespace orsolan
