@@ -108,13 +108,22 @@ TEST_F(VerticalAtmosphereTabTest, SaveDiagramSavesThisTabAndIsRefusedOnOverviewA
   QStringList messages;
   const auto previousMsgBox = SetMsgBoxHandler([&](const QString& t) { messages << t; });
 
+  // Beneath the diagram the picture shows what the canvas shows on screen.
+  EXPECT_TRUE(w->_FileSaveDiagram_Action());
+  const QColor onScreen = w->VerticalAtmosphereCanvasA()->grab().toImage().pixelColor(2, 2);
+  EXPECT_EQ(QImage(dir.filePath("tab.png")).pixelColor(2, 2), onScreen);
+
   w->WhiteBackground = true;
   w->VerticalAxisPopupMenuA()->SetListIndex(2);
+  Settle();
+  paints = 0;
+  messages.clear();
   EXPECT_TRUE(w->_FileSaveDiagram_Action());
   EXPECT_EQ(messages, QStringList{SavedText()});
   Picture expected(800, 700);
   DrawVerticalAtmosphereTab(*w, expected.Graphics());
   EXPECT_EQ(QImage(dir.filePath("tab.png")).convertToFormat(QImage::Format_RGB32), expected.Image());
+  Settle();
   EXPECT_EQ(paints, 0);  // saving leaves the screen alone
 
   for (int tab : {0, 7}) {
@@ -123,7 +132,7 @@ TEST_F(VerticalAtmosphereTabTest, SaveDiagramSavesThisTabAndIsRefusedOnOverviewA
     EXPECT_FALSE(w->_FileSaveDiagram_Action());
     EXPECT_EQ(messages, QStringList{SaveRefusedText()});
   }
-  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(dialogs, 2);
   SetSaveFileDialog(previousDialog);
   SetMsgBoxHandler(previousMsgBox);
 }
