@@ -55,7 +55,8 @@ VariableScale ScaleOf(Integer listIndex, double left, double right) {
   return s;
 }
 
-// A dotted line: one-pixel dots every `step` pixels.
+// Distance from one dot of a dotted line to the next; at least a pixel, so every dotted
+// line ends.
 Integer DotStep(const DrawingSettings& s) { return std::max<Integer>(s.spaceDot, 1); }
 
 void DrawGrid(Graphics& g, const VerticalAtmosphereLayout& L, const DrawingSettings& s,
