@@ -1,1 +1,0 @@
-int orsolan_model_anchor = 0;
