@@ -9,9 +9,6 @@ packages=(
   libgtest-dev libbenchmark-dev
   fontconfig fonts-urw-base35 fonts-liberation2
 )
-if [ "${1:-}" = "--gui" ]; then
-  packages+=(qt6-qpa-plugins)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

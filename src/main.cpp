@@ -1,6 +1,17 @@
-#include <cstdio>
+// Orsolan: an interactive teaching program on the physics of air.
+#include "app/MainMenuBar.h"
+#include "app/Orsolan.h"
+#include "app/OrsolanApp.h"
 
-int main() {
-  std::puts("Orsolan: the main window is not built yet; run 'make test' for the model's tests.");
-  return 0;
+int main(int argc, char** argv) {
+  // High-resolution drawing is always on in Qt 6.
+  orsolan::OrsolanApp app(argc, argv);
+  app.Constructor();
+  app.SetVersionData(orsolan::OrsolanVersionData());
+  app.MenuBar = &MainMenuBar();
+  // Late start-up: the main window builds itself, opens, and is kept by Qt's
+  // widget tree from here on.
+  Orsolan();
+  app.Event_Open();
+  return app.exec();
 }

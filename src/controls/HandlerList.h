@@ -1,0 +1,143 @@
+// The main window's 110 event handlers, grouped by control in creation order, as
+// ORSOLAN_HANDLER(Kind, Control, Event); the handler is the method Control_Event.
+// Included inside the class without ORSOLAN_HANDLER defined, it declares the methods:
+//   Paint        void Control_Paint(Canvas&, Graphics&)
+//   MouseDown    bool Control_MouseDown(Canvas&, int x, int y)   true claims the press
+//   MouseDrag    void Control_MouseDrag(Canvas&, int x, int y)
+//   ValueChanged void Control_ValueChanged(ScrollBar&)
+//   Action       void Control_Action(CheckBox&)
+//   Change       void Control_Change(PopupMenu&)  (the tab panel's: TabPanel&)
+// No include guard: it is meant to be included more than once; it undefines
+// ORSOLAN_HANDLER at its end.
+#ifndef ORSOLAN_HANDLER
+#define ORSOLAN_HANDLER(Kind, Control, Event) ORSOLAN_DECLARE_HANDLER_##Event(Kind, Control)
+#define ORSOLAN_DECLARE_HANDLER_Paint(Kind, Control) void Control##_Paint(Kind&, Graphics&);
+#define ORSOLAN_DECLARE_HANDLER_MouseDown(Kind, Control) bool Control##_MouseDown(Kind&, int x, int y);
+#define ORSOLAN_DECLARE_HANDLER_MouseDrag(Kind, Control) void Control##_MouseDrag(Kind&, int x, int y);
+#define ORSOLAN_DECLARE_HANDLER_ValueChanged(Kind, Control) void Control##_ValueChanged(Kind&);
+#define ORSOLAN_DECLARE_HANDLER_Action(Kind, Control) void Control##_Action(Kind&);
+#define ORSOLAN_DECLARE_HANDLER_Change(Kind, Control) void Control##_Change(Kind&);
+#define ORSOLAN_HANDLER_DECLARATIONS
+#endif
+
+ORSOLAN_HANDLER(TabPanel, NavigationTabPanel, Change)
+ORSOLAN_HANDLER(Canvas, MechanicalLiftingCanvasE, Paint)
+ORSOLAN_HANDLER(ScrollBar, MtnHeightScrollBarE, ValueChanged)
+ORSOLAN_HANDLER(Canvas, IntroductionCanvas, Paint)
+ORSOLAN_HANDLER(Canvas, CloudBasicsCanvasC, Paint)
+ORSOLAN_HANDLER(Canvas, CloudBasicsCanvasC, MouseDown)
+ORSOLAN_HANDLER(Canvas, CloudBasicsCanvasC, MouseDrag)
+ORSOLAN_HANDLER(ScrollBar, AltitudeScrollBarC, ValueChanged)
+ORSOLAN_HANDLER(ScrollBar, SfcTempScrollBarC, ValueChanged)
+ORSOLAN_HANDLER(Canvas, VerticalAtmosphereCanvasA, Paint)
+ORSOLAN_HANDLER(Canvas, BuoyancyCanvasD, Paint)
+ORSOLAN_HANDLER(PopupMenu, AtmProfilePopupMenuD, Change)
+ORSOLAN_HANDLER(Canvas, QuandrelCanvasA, MouseDown)
+ORSOLAN_HANDLER(Canvas, QuandrelCanvas0, MouseDown)
+ORSOLAN_HANDLER(Canvas, QuandrelCanvasE, MouseDown)
+ORSOLAN_HANDLER(Canvas, QuandrelCanvasD, MouseDown)
+ORSOLAN_HANDLER(Canvas, AboutCanvas, Paint)
+ORSOLAN_HANDLER(PopupMenu, ChallengesPopupMenuD, Change)
+ORSOLAN_HANDLER(CheckBox, ShowParcelTemperatureCheckBoxC, Action)
+ORSOLAN_HANDLER(ScrollBar, CriticalMixingRatioScrollBarE, ValueChanged)
+ORSOLAN_HANDLER(Canvas, SfcTempDecreaseCanvasC, Paint)
+ORSOLAN_HANDLER(Canvas, SfcTempDecreaseCanvasC, MouseDown)
+ORSOLAN_HANDLER(Canvas, SfcTempIncreaseCanvasC, Paint)
+ORSOLAN_HANDLER(Canvas, SfcTempIncreaseCanvasC, MouseDown)
+ORSOLAN_HANDLER(Canvas, AltitudeDecreaseCanvasC, Paint)
+ORSOLAN_HANDLER(Canvas, AltitudeDecreaseCanvasC, MouseDown)
+ORSOLAN_HANDLER(Canvas, AltitudeIncreaseCanvasC, Paint)
+ORSOLAN_HANDLER(Canvas, AltitudeIncreaseCanvasC, MouseDown)
+ORSOLAN_HANDLER(ScrollBar, SfcTdScrollBarC, ValueChanged)
+ORSOLAN_HANDLER(Canvas, SfcTdDecreaseCanvasC, Paint)
+ORSOLAN_HANDLER(Canvas, SfcTdDecreaseCanvasC, MouseDown)
+ORSOLAN_HANDLER(Canvas, SfcTdIncreaseCanvasC, Paint)
+ORSOLAN_HANDLER(Canvas, SfcTdIncreaseCanvasC, MouseDown)
+ORSOLAN_HANDLER(ScrollBar, SfcTempScrollBarD, ValueChanged)
+ORSOLAN_HANDLER(Canvas, SfcTempDecreaseCanvasD, Paint)
+ORSOLAN_HANDLER(Canvas, SfcTempDecreaseCanvasD, MouseDown)
+ORSOLAN_HANDLER(Canvas, SfcTempIncreaseCanvasD, Paint)
+ORSOLAN_HANDLER(Canvas, SfcTempIncreaseCanvasD, MouseDown)
+ORSOLAN_HANDLER(ScrollBar, SfcTdScrollBarD, ValueChanged)
+ORSOLAN_HANDLER(Canvas, SfcTdDecreaseCanvasD, Paint)
+ORSOLAN_HANDLER(Canvas, SfcTdDecreaseCanvasD, MouseDown)
+ORSOLAN_HANDLER(Canvas, SfcTdIncreaseCanvasD, Paint)
+ORSOLAN_HANDLER(Canvas, SfcTdIncreaseCanvasD, MouseDown)
+ORSOLAN_HANDLER(PopupMenu, ChallengesPopupMenuC, Change)
+ORSOLAN_HANDLER(CheckBox, ShowAtmDataCheckBoxC, Action)
+ORSOLAN_HANDLER(Canvas, GasLawCanvasB, Paint)
+ORSOLAN_HANDLER(Canvas, PressureDecreaseCanvasB, Paint)
+ORSOLAN_HANDLER(Canvas, PressureDecreaseCanvasB, MouseDown)
+ORSOLAN_HANDLER(ScrollBar, PressureScrollBarB, ValueChanged)
+ORSOLAN_HANDLER(Canvas, PressureIncreaseCanvasB, Paint)
+ORSOLAN_HANDLER(Canvas, PressureIncreaseCanvasB, MouseDown)
+ORSOLAN_HANDLER(Canvas, SfcTempIncreaseCanvasB, Paint)
+ORSOLAN_HANDLER(Canvas, SfcTempIncreaseCanvasB, MouseDown)
+ORSOLAN_HANDLER(ScrollBar, SfcTempScrollBarB, ValueChanged)
+ORSOLAN_HANDLER(Canvas, SfcTempDecreaseCanvasB, Paint)
+ORSOLAN_HANDLER(Canvas, SfcTempDecreaseCanvasB, MouseDown)
+ORSOLAN_HANDLER(Canvas, WaterPercentIncreaseCanvasB, Paint)
+ORSOLAN_HANDLER(Canvas, WaterPercentIncreaseCanvasB, MouseDown)
+ORSOLAN_HANDLER(ScrollBar, WaterPercentScrollBarB, ValueChanged)
+ORSOLAN_HANDLER(Canvas, WaterPercentDecreaseCanvasB, Paint)
+ORSOLAN_HANDLER(Canvas, WaterPercentDecreaseCanvasB, MouseDown)
+ORSOLAN_HANDLER(CheckBox, ShowParcelPressureCheckBoxB, Action)
+ORSOLAN_HANDLER(CheckBox, ShowExternalPressureCheckBoxB, Action)
+ORSOLAN_HANDLER(Canvas, QuandrelCanvasB, MouseDown)
+ORSOLAN_HANDLER(Canvas, QuandrelCanvasC, MouseDown)
+ORSOLAN_HANDLER(CheckBox, ShowIsobarsCheckBoxC, Action)
+ORSOLAN_HANDLER(Canvas, SfcTempDecreaseCanvasE, Paint)
+ORSOLAN_HANDLER(Canvas, SfcTempDecreaseCanvasE, MouseDown)
+ORSOLAN_HANDLER(ScrollBar, SfcTempScrollBarE, ValueChanged)
+ORSOLAN_HANDLER(Canvas, SfcTempIncreaseCanvasE, Paint)
+ORSOLAN_HANDLER(Canvas, SfcTempIncreaseCanvasE, MouseDown)
+ORSOLAN_HANDLER(PopupMenu, VariableDisplayPopupMenuE, Change)
+ORSOLAN_HANDLER(CheckBox, ShowIsobarsCheckBoxD, Action)
+ORSOLAN_HANDLER(PopupMenu, Profile1PopupMenuA, Change)
+ORSOLAN_HANDLER(Canvas, MtnHeightIncreaseCanvasE, Paint)
+ORSOLAN_HANDLER(Canvas, MtnHeightIncreaseCanvasE, MouseDown)
+ORSOLAN_HANDLER(Canvas, MtnHeightDecreaseCanvasE, Paint)
+ORSOLAN_HANDLER(Canvas, MtnHeightDecreaseCanvasE, MouseDown)
+ORSOLAN_HANDLER(CheckBox, ShowIsobarsCheckBoxE, Action)
+ORSOLAN_HANDLER(PopupMenu, IntroductionPopupMenu, Change)
+ORSOLAN_HANDLER(CheckBox, ShowMoleculesCheckBoxB, Action)
+ORSOLAN_HANDLER(PopupMenu, Variable1PopupMenuA, Change)
+ORSOLAN_HANDLER(PopupMenu, Profile2PopupMenuA, Change)
+ORSOLAN_HANDLER(PopupMenu, Variable2PopupMenuA, Change)
+ORSOLAN_HANDLER(CheckBox, GridCheckBoxA, Action)
+ORSOLAN_HANDLER(PopupMenu, VerticalAxisPopupMenuA, Change)
+ORSOLAN_HANDLER(CheckBox, ChemicalCompositionCheckBoxB, Action)
+ORSOLAN_HANDLER(CheckBox, ShowAtmPropertiesCheckBoxB, Action)
+ORSOLAN_HANDLER(PopupMenu, ChallengesPopupMenuA, Change)
+ORSOLAN_HANDLER(PopupMenu, ChallengesPopupMenuB, Change)
+ORSOLAN_HANDLER(ScrollBar, SfcTdScrollBarE, ValueChanged)
+ORSOLAN_HANDLER(Canvas, SfcTdDecreaseCanvasE, Paint)
+ORSOLAN_HANDLER(Canvas, SfcTdDecreaseCanvasE, MouseDown)
+ORSOLAN_HANDLER(Canvas, SfcTdIncreaseCanvasE, Paint)
+ORSOLAN_HANDLER(Canvas, SfcTdIncreaseCanvasE, MouseDown)
+ORSOLAN_HANDLER(CheckBox, ShowCloudBaseCheckBoxE, Action)
+ORSOLAN_HANDLER(CheckBox, ShowMtnPositionCheckBoxE, Action)
+ORSOLAN_HANDLER(CheckBox, ShowCloudCheckBoxC, Action)
+ORSOLAN_HANDLER(CheckBox, ShowWarmingCheckBoxC, Action)
+ORSOLAN_HANDLER(PopupMenu, VariablesPopupMenuD, Change)
+ORSOLAN_HANDLER(CheckBox, ShowAtmProfileCheckBoxD, Action)
+ORSOLAN_HANDLER(CheckBox, ShowCloudCheckBoxD, Action)
+ORSOLAN_HANDLER(Canvas, ConvergenceCanvasF, Paint)
+ORSOLAN_HANDLER(Canvas, QuandrelCanvasF, MouseDown)
+ORSOLAN_HANDLER(PopupMenu, ChallengesPopupMenuF, Change)
+ORSOLAN_HANDLER(CheckBox, ShowClimateRegimesCheckBoxF, Action)
+ORSOLAN_HANDLER(CheckBox, ShowPrecipitationCheckBoxF, Action)
+ORSOLAN_HANDLER(CheckBox, ShowConvergenceCheckBoxF, Action)
+ORSOLAN_HANDLER(PopupMenu, ScenarioPopupMenuF, Change)
+ORSOLAN_HANDLER(PopupMenu, ChallengesPopupMenuE, Change)
+
+#undef ORSOLAN_HANDLER
+#ifdef ORSOLAN_HANDLER_DECLARATIONS
+#undef ORSOLAN_HANDLER_DECLARATIONS
+#undef ORSOLAN_DECLARE_HANDLER_Paint
+#undef ORSOLAN_DECLARE_HANDLER_MouseDown
+#undef ORSOLAN_DECLARE_HANDLER_MouseDrag
+#undef ORSOLAN_DECLARE_HANDLER_ValueChanged
+#undef ORSOLAN_DECLARE_HANDLER_Action
+#undef ORSOLAN_DECLARE_HANDLER_Change
+#endif

@@ -1,1 +1,0 @@
-int orsolan_platform_anchor = 0;

@@ -1,0 +1,195 @@
+// The controls that show text: Label, PopupMenu, CheckBox, TextArea and PushButton.
+#include <QPalette>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/QtColor.h"
+#include "platform/Text.h"
+
+namespace orsolan {
+
+namespace {
+
+// The lines of a CR-separated list; a trailing CR adds no empty line.
+QStringList Lines(const QString& text) {
+  QStringList lines = text.split(kCR);
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent) : QLabel(parent), Control(*this, ControlKind::Label) {
+  setTextFormat(Qt::PlainText);
+  setTextInteractionFlags(Qt::NoTextInteraction);
+  SetTextAlign(0);
+  ShowInParent();
+}
+
+QString Label::Text() const { return text(); }
+void Label::SetText(const QString& text) { setText(WithLineBreaks(text)); }
+
+Color Label::TextColor() const { return FromQColor(palette().color(QPalette::WindowText)); }
+
+void Label::SetTextColor(Color c) {
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, ToQColor(c));
+  setPalette(p);
+}
+
+void Label::SetTextAlign(Integer code) {
+  align_ = code;
+  Qt::Alignment h = Qt::AlignLeft;
+  if (code == 2) h = Qt::AlignHCenter;
+  if (code == 3) h = Qt::AlignRight;
+  setAlignment(h | Qt::AlignVCenter);
+}
+
+bool Label::Multiline() const { return wordWrap(); }
+void Label::SetMultiline(bool on) { setWordWrap(on); }
+
+bool Label::Selectable() const { return textInteractionFlags() & Qt::TextSelectableByMouse; }
+void Label::SetSelectable(bool on) {
+  setTextInteractionFlags(on ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+}
+
+// ---------------------------------------------------------------- PopupMenu
+
+PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent), Control(*this, ControlKind::PopupMenu) {
+  // currentIndexChanged comes only when the selection really changes.
+  connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
+    if (Change) Change(*this);
+  });
+  ShowInParent();
+}
+
+void PopupMenu::SetInitialValue(const QString& items) {
+  const int before = currentIndex();
+  const QStringList lines = Lines(items);
+  {
+    const QSignalBlocker quiet(this);
+    clear();
+    addItems(lines);
+    setCurrentIndex(before >= 0 && before < lines.size() ? before : -1);
+  }
+  if (currentIndex() != before && Change) Change(*this);
+}
+
+Integer PopupMenu::ListCount() const { return count(); }
+
+QString PopupMenu::List(Integer index) const {
+  return index >= 0 && index < count() ? itemText(static_cast<int>(index)) : QString();
+}
+
+Integer PopupMenu::ListIndex() const { return currentIndex(); }
+
+void PopupMenu::SetListIndex(Integer index) {
+  setCurrentIndex(index >= 0 && index < count() ? static_cast<int>(index) : -1);
+}
+
+// ---------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Control(*this, ControlKind::CheckBox) {
+  // toggled comes only when the tick really changes.
+  connect(this, &QAbstractButton::toggled, this, [this](bool) {
+    if (Action) Action(*this);
+  });
+  ShowInParent();
+}
+
+bool CheckBox::Value() const { return isChecked(); }
+void CheckBox::SetValue(bool ticked) { setChecked(ticked); }
+Integer CheckBox::State() const { return isChecked() ? 1 : 0; }
+void CheckBox::SetState(Integer state) { setChecked(state != 0); }
+QString CheckBox::Caption() const { return text(); }
+void CheckBox::SetCaption(const QString& caption) { setText(WithLineBreaks(caption)); }
+
+// ---------------------------------------------------------------- TextArea
+
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent), Control(*this, ControlKind::TextArea) {
+  setAcceptRichText(false);
+  setLineWrapMode(QTextEdit::WidgetWidth);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+  SetTransparent(false);
+  ShowInParent();
+}
+
+QString TextArea::Text() const { return toPlainText(); }
+
+void TextArea::SetText(const QString& text) { setPlainText(WithLineBreaks(text)); }
+
+void TextArea::Style(Integer start, Integer length, const QTextCharFormat& format) {
+  // The document's last position is its closing paragraph mark, not text.
+  const Integer end = document()->characterCount() - 1;
+  const Integer from = std::clamp<Integer>(start, 0, end);
+  const Integer to = length > 0 ? std::clamp<Integer>(from + std::min<Integer>(length, end), from, end) : from;
+  if (to <= from) return;
+  QTextCursor cursor(document());
+  cursor.setPosition(static_cast<int>(from));
+  cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
+  cursor.mergeCharFormat(format);
+}
+
+void TextArea::SetTextFont(Integer start, Integer length, const QString& family) {
+  QTextCharFormat f;
+  f.setFontFamilies({MakeFont(family, 0).family()});
+  Style(start, length, f);
+}
+
+void TextArea::SetTextSize(Integer start, Integer length, double px) {
+  QTextCharFormat f;
+  f.setProperty(QTextFormat::FontPixelSize, FontPixelSize(px));
+  Style(start, length, f);
+}
+
+void TextArea::SetTextColor(Integer start, Integer length, Color c) {
+  QTextCharFormat f;
+  f.setForeground(ToQColor(c));
+  Style(start, length, f);
+}
+
+void TextArea::SetBold(Integer start, Integer length, bool on) {
+  QTextCharFormat f;
+  f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+  Style(start, length, f);
+}
+
+Color TextArea::TextColor() const { return FromQColor(palette().color(QPalette::Text)); }
+
+void TextArea::SetTextColor(Color c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, ToQColor(c));
+  setPalette(p);
+}
+
+Color TextArea::BackColor() const { return FromQColor(palette().color(QPalette::Base)); }
+
+void TextArea::SetBackColor(Color c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, ToQColor(c));
+  setPalette(p);
+}
+
+// ---------------------------------------------------------------- PushButton
+
+PushButton::PushButton(QWidget* parent) : QPushButton(parent), Control(*this, ControlKind::PushButton) {
+  connect(this, &QAbstractButton::clicked, this, [this](bool) {
+    if (Action) Action(*this);
+  });
+  ShowInParent();
+}
+
+QString PushButton::Caption() const { return text(); }
+void PushButton::SetCaption(const QString& caption) { setText(WithLineBreaks(caption)); }
+
+}  // namespace orsolan

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "platform/Fonts.h"
+#include "platform/PainterGraphics.h"
+#include "platform/Picture.h"
+#include "platform/RecordingGraphics.h"
+#include "platform/Shapes.h"
+#include "ink.h"
+#include "support/QtPrinters.h"
+
+using namespace orsolan;
+using orsolan::test::InkBox;
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kRed(255, 0, 0);
+
+// One drawing that uses every operation and changes every setting.
+void DrawScene(Graphics& g) {
+  g.ForeColor = RGB(255, 255, 240);
+  g.FillRect(0, 0, g.Width(), g.Height());
+  g.ForeColor = RGB(0, 0, 255);
+  g.PenWidth = 3;
+  g.DrawLine(10, 10, 190, 140);
+  g.PenWidth = 1;
+  g.DrawRect(20.5, 20, 60, 40);
+  g.DrawRoundRect(100, 20, 80, 40, 16, 12);
+  g.ForeColor = RGB(0, 150, 0);
+  g.FillOval(30, 80, 50, 30);
+  g.FillPolygon({120, 80, 180, 90, 150, 130, 999});
+  g.TextFont = "Helvetica";
+  g.TextSize = 20;
+  g.Bold = true;
+  g.DrawString("Air 25\xC2\xBA" "C", 20, 170);
+  g.Bold = false;
+  g.Italic = true;
+  g.TextSize = 0;
+  g.DrawString("default size", 110, 170);
+  Picture small(4, 2, 32, RGB(255, 0, 0));
+  g.DrawPicture(small, 10, 180, 40, 15);
+  StringShape title;
+  title.Text = "Height";
+  title.TextFont = "Helvetica";
+  title.TextSize = 16;
+  title.Rotation = -1.57;
+  title.FillColor = RGB(75, 75, 75);
+  g.DrawObject(title, 190, 100);
+  ArcShape dome;
+  dome.StartAngle = std::numbers::pi;
+  dome.ArcAngle = std::numbers::pi;
+  dome.Width = 60;
+  dome.Height = 30;
+  dome.FillColor = RGB(255, 255, 255);
+  dome.Border = 100;
+  dome.BorderColor = RGB(75, 75, 75);
+  g.DrawObject(dome, 150, 190);
+}
+
+}  // namespace
+
+TEST(Graphics, RecordingHoldsEveryCallAndReplaysToTheSamePixels) {
+  Picture direct(200, 200);
+  DrawScene(direct.Graphics());
+
+  RecordingGraphics rec(200, 200);
+  DrawScene(rec);
+  ASSERT_EQ(rec.Calls().size(), 11u);
+  EXPECT_EQ(rec.Calls("DrawLine").at(0).Args, (std::vector<double>{10, 10, 190, 140}));
+  EXPECT_EQ(rec.Calls("DrawLine").at(0).PenWidth, 3);
+  EXPECT_EQ(rec.Calls("FillPolygon").at(0).Args.size(), 7u);
+  const std::vector<DrawCall> strings = rec.Calls("DrawString");
+  const DrawCall& text = strings.at(0);
+  EXPECT_EQ(text.Text, QString::fromUtf8("Air 25ºC"));
+  EXPECT_EQ(text.ForeColor, RGB(0, 150, 0));
+  EXPECT_EQ(text.TextFont, "Helvetica");
+  EXPECT_EQ(text.TextSize, 20);
+  EXPECT_TRUE(text.Bold);
+  EXPECT_TRUE(strings.at(1).Italic);
+  const auto objects = rec.Calls("DrawObject");
+  ASSERT_EQ(objects.size(), 2u);
+  ASSERT_TRUE(objects[0].String.has_value());
+  EXPECT_EQ(objects[0].Text, "Height");
+  EXPECT_DOUBLE_EQ(objects[0].String->Rotation, -1.57);
+  ASSERT_TRUE(objects[1].Arc.has_value());
+  EXPECT_EQ(objects[1].Arc->Width, 60);
+  EXPECT_EQ(rec.Strings(), (std::vector<QString>{QString::fromUtf8("Air 25ºC"), "default size"}));
+
+  Picture replayed(200, 200, 32, RGB(0, 0, 0));
+  rec.ReplayOn(replayed.Graphics());
+  EXPECT_EQ(replayed.Image(), direct.Image());
+}
+
+TEST(Graphics, FillsCoverExactlyTheirArea) {
+  Picture pic(40, 40);
+  Graphics& g = pic.Graphics();
+  g.ForeColor = RGB(255, 0, 0);
+  g.FillRect(10, 10, 5, 5);
+  g.FillOval(20, 20, 20, 20);
+  const QImage img = pic.Image();
+  EXPECT_EQ(img.pixelColor(10, 10), kRed);
+  EXPECT_EQ(img.pixelColor(14, 14), kRed);
+  EXPECT_EQ(img.pixelColor(9, 10), kWhite);
+  EXPECT_EQ(img.pixelColor(15, 14), kWhite);
+  EXPECT_EQ(img.pixelColor(14, 15), kWhite);
+  EXPECT_EQ(img.pixelColor(30, 30), kRed);  // the oval's middle
+  EXPECT_EQ(img.pixelColor(21, 21), kWhite);  // its bounding box's corner
+}
+
+TEST(Graphics, PensHangBelowAndRightOfTheirPoints) {
+  Picture pic(40, 40);
+  Graphics& g = pic.Graphics();
+  g.DrawLine(5, 10, 15, 10);  // pen 1: row 10, x 5..15
+  g.PenWidth = 2;
+  g.DrawLine(5, 20, 15, 20);  // pen 2: rows 20 and 21
+  g.PenWidth = 1;
+  g.DrawRect(25, 25, 10, 10);  // frames the inside of x 25..34, y 25..34
+  const QImage img = pic.Image();
+  EXPECT_EQ(img.pixelColor(5, 10), kBlack);
+  EXPECT_EQ(img.pixelColor(15, 10), kBlack);
+  EXPECT_EQ(img.pixelColor(16, 10), kWhite);
+  EXPECT_EQ(img.pixelColor(10, 9), kWhite);
+  EXPECT_EQ(img.pixelColor(10, 11), kWhite);
+  EXPECT_EQ(img.pixelColor(10, 20), kBlack);
+  EXPECT_EQ(img.pixelColor(10, 21), kBlack);
+  EXPECT_EQ(img.pixelColor(10, 22), kWhite);
+  EXPECT_EQ(img.pixelColor(25, 25), kBlack);
+  EXPECT_EQ(img.pixelColor(34, 34), kBlack);
+  EXPECT_EQ(img.pixelColor(35, 35), kWhite);
+  EXPECT_EQ(img.pixelColor(30, 30), kWhite);
+}
+
+TEST(Graphics, StringsStandOnTheirBaselineFromTheirLeftEnd) {
+  Picture pic(200, 60);
+  Graphics& g = pic.Graphics();
+  g.TextFont = "Helvetica";
+  g.TextSize = 24;
+  g.DrawString("HELLO", 20, 40);
+  const QRect ink = InkBox(pic.Image());
+  ASSERT_FALSE(ink.isEmpty());
+  EXPECT_EQ(ink.bottom(), 39);  // capitals sit on the baseline
+  EXPECT_NEAR(ink.top(), 40 - 17, 2);  // cap height of a 24 px sans
+  EXPECT_NEAR(ink.left(), 20, 3);
+}
+
+TEST(Graphics, HelveticaIsASansAndSizesArePixels) {
+  const QFont font = MakeFont("Helvetica", 18, true);
+  EXPECT_TRUE(QFontInfo(font).family().startsWith("Nimbus Sans")) << QFontInfo(font).family().toStdString();
+  EXPECT_EQ(QFontInfo(font).pixelSize(), 18);
+  EXPECT_TRUE(QFontInfo(font).bold());
+  EXPECT_EQ(MakeFont("System", 0).pixelSize(), kDefaultTextSize);
+  EXPECT_EQ(MakeFont("System", std::numeric_limits<double>::quiet_NaN()).pixelSize(), kDefaultTextSize);
+  EXPECT_EQ(MakeFont("System", 10.6).pixelSize(), 11);
+}
+
+TEST(Graphics, DrawPictureScalesTheWholePictureIntoItsRectangle) {
+  Picture src(2, 2);
+  src.Graphics().ForeColor = RGB(255, 0, 0);
+  src.Graphics().FillRect(0, 0, 1, 1);
+  src.Graphics().ForeColor = RGB(0, 0, 255);
+  src.Graphics().FillRect(1, 1, 1, 1);
+
+  Picture pic(40, 40);
+  pic.Graphics().DrawPicture(src, 10, 10, 20, 20);
+  pic.Graphics().DrawPicture(Picture(), 0, 0, 40, 40);  // a null picture draws nothing
+  const QImage img = pic.Image();
+  EXPECT_EQ(img.pixelColor(12, 12), kRed);
+  EXPECT_EQ(img.pixelColor(27, 27), QColor(0, 0, 255));
+  EXPECT_EQ(img.pixelColor(5, 5), kWhite);
+  EXPECT_EQ(img.pixelColor(32, 32), kWhite);
+}
+
+TEST(Graphics, CoordinatesThatAreNotNumbersDrawNothing) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  Picture pic(30, 30);
+  Graphics& g = pic.Graphics();
+  g.FillRect(nan, 0, 10, 10);
+  g.DrawLine(0, 0, inf, 10);
+  g.FillPolygon({0, 0, 10, nan, 20, 20});
+  g.DrawString("x", 5, nan);
+  g.FillOval(0, 0, inf, 5);
+  EXPECT_TRUE(InkBox(pic.Image()).isEmpty());
+}
