@@ -3,19 +3,18 @@
 // builders that turn them into the text of a tab's text area or of the Big Ideas window,
 // each with the style runs to apply. QtCore only: no widget is touched here.
 //
-// Lines are joined with the line-break character 13 (kCR). A text area shows each such
-// character as one line break, so every position and length below counts exactly the
-// characters that are shown. The texts hold only characters of the Basic Multilingual
+// Lines are joined with the program's line break, character 13 (kCR). A text area
+// shows each such character as one line break, so every position and length below
+// counts exactly the characters that are shown. The texts hold only characters of the Basic Multilingual
 // Plane, so a QString position is also a code-point position.
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/Text.h"
 
 namespace orsolan::content {
-
-inline constexpr QChar kCR = QChar(13);
 
 // The six simulation tabs in the order of the tab panel.
 enum class Tab { VerticalAtmosphere, IdealGasLaw, CloudBasics, Buoyancy, Mountains, Convergence };
