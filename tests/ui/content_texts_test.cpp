@@ -52,7 +52,9 @@ TEST_P(EachTab, EveryChallengeHasOneLineQuestionAndAnswerOpeningWithAnswer) {
       EXPECT_FALSE(HasBreak(p));
     }
   }
-  for (int k : {INT_MIN, -1, 0, c.questions + 1, INT_MAX}) {
+  // Far outside, also where a narrowing to int would wrap round to a question.
+  for (Integer k : {Integer{INT_MIN}, Integer{-1}, Integer{0}, Integer{c.questions + 1}, Integer{INT_MAX},
+                    (Integer{1} << 32) + 1}) {
     EXPECT_TRUE(Question(c.tab, k).isEmpty()) << k;
     EXPECT_TRUE(Answer(c.tab, k).isEmpty()) << k;
   }
@@ -194,7 +196,8 @@ TEST(ContentTexts, VerticalAtmosphereIntroductionFollowsTheVariablePopups) {
     EXPECT_TRUE(VariableDefinition(i).endsWith(QStringLiteral(".") + CRCR)) << i;
     EXPECT_EQ(VariableDefinition(i).count(kCR), 2);
   }
-  for (int i : {INT_MIN, -1, 6, 7, INT_MAX}) EXPECT_TRUE(VariableDefinition(i).isEmpty()) << i;
+  for (Integer i : {Integer{INT_MIN}, Integer{-1}, Integer{6}, Integer{7}, (Integer{1} << 32) + 2})
+    EXPECT_TRUE(VariableDefinition(i).isEmpty()) << i;
 
   const QString head = IntroductionBlock(Tab::VerticalAtmosphere, 6, 6);
   // As created: temperature, then dew point; the block ends with an empty line.
