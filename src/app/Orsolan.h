@@ -59,6 +59,15 @@ class Orsolan : public QMainWindow, public AtmosphereModel, public DrawingSettin
   MenuItem* FileSaveDiagram();
   MenuItem* FileToogleBackgroundColor();
 
+  // Text builders: fill a simulation tab's text area with its introduction or the
+  // chosen challenge.
+  void InfoTextA();
+  void InfoTextB();
+  void InfoTextC();
+  void InfoTextD();
+  void InfoTextE();
+  void InfoTextF();
+
   // The one-character line-break text, character 13.
   QString CR;
 

@@ -87,25 +87,27 @@ constexpr Row Slider(const char* name, int page, int left, int top, int width, i
   return r.Handles({ValueChanged});
 }
 
-constexpr Row Text(const char* name, int page, int left, int top, int width, int tabIndex,
-                   const char* text) {
-  Row r = WithFont(Base(name, ControlKind::Label, page, left, top, width, 20, kLockTopRight, tabIndex), 16);
+// A one-line control of text: label, popup menu (its items) or check box (its caption).
+constexpr Row Lettered(ControlKind kind, const char* name, int page, int left, int top, int width,
+                       int tabIndex, const char* text) {
+  Row r = WithFont(Base(name, kind, page, left, top, width, 20, kLockTopRight, tabIndex), 16);
   r.d.text = text;
   return r;
 }
 
+constexpr Row Text(const char* name, int page, int left, int top, int width, int tabIndex,
+                   const char* text) {
+  return Lettered(ControlKind::Label, name, page, left, top, width, tabIndex, text);
+}
+
 constexpr Row Popup(const char* name, int page, int left, int top, int width, int tabIndex,
                     const char* items) {
-  Row r = WithFont(Base(name, ControlKind::PopupMenu, page, left, top, width, 20, kLockTopRight, tabIndex), 16);
-  r.d.text = items;
-  return r.Handles({Change});
+  return Lettered(ControlKind::PopupMenu, name, page, left, top, width, tabIndex, items).Handles({Change});
 }
 
 constexpr Row Check(const char* name, int page, int left, int top, int width, int tabIndex,
                     const char* caption) {
-  Row r = WithFont(Base(name, ControlKind::CheckBox, page, left, top, width, 20, kLockTopRight, tabIndex), 16);
-  r.d.text = caption;
-  return r.Handles({Action});
+  return Lettered(ControlKind::CheckBox, name, page, left, top, width, tabIndex, caption).Handles({Action});
 }
 
 constexpr Row ChallengeText(const char* name, int page, int left, int top, int width, int height,
@@ -312,6 +314,7 @@ const char* KindName(ControlKind kind) {
     case ControlKind::PopupMenu: return "PopupMenu";
     case ControlKind::CheckBox: return "CheckBox";
     case ControlKind::TextArea: return "TextArea";
+    case ControlKind::PushButton: return "PushButton";
   }
   return "";
 }

@@ -1,32 +1,26 @@
 #pragma once
 // The design of the main window's 119 controls: one row per control, in creation
 // order, with the values each control starts with and the events it handles.
-// Plain data, no Qt; CreateControls builds the real widgets from it.
+// Plain data; CreateControls builds the real widgets from it.
 #include <array>
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/Anchoring.h"
 #include "platform/Color.h"
+#include "platform/Controls.h"
 
 namespace orsolan {
 
-enum class ControlKind { TabPanel, Canvas, ScrollBar, Label, PopupMenu, CheckBox, TextArea };
 enum class ControlEvent { Paint, MouseDown, MouseDrag, ValueChanged, Action, Change };
 
 const char* KindName(ControlKind kind);
 const char* EventName(ControlEvent event);
 
-// Line break inside item lists and multi-line texts.
-inline constexpr char kCR = '\r';
-
-// How a control follows the window when it is resized: the sides whose distance to the
-// parent's same side stays fixed.
-struct Locks {
-  bool left = false, top = false, right = false, bottom = false;
-  friend constexpr bool operator==(Locks, Locks) = default;
-};
+// The anchoring groups: the sides whose distance to the parent's same side stays fixed
+// when the window is resized.
 inline constexpr Locks kLockAll{true, true, true, true};              // drawing canvases, tab panel
 inline constexpr Locks kLockTopRightBottom{false, true, true, true};  // text areas
 inline constexpr Locks kLockRightBottom{false, false, true, true};    // maker icons

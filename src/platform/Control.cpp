@@ -69,7 +69,17 @@ QString Control::HelpTag() const { return self_.toolTip(); }
 void Control::SetHelpTag(const QString& text) { self_.setToolTip(text); }
 
 bool Control::Transparent() const { return !self_.autoFillBackground(); }
-void Control::SetTransparent(bool transparent) { self_.setAutoFillBackground(!transparent); }
+void Control::SetTransparent(bool transparent) {
+  self_.setAutoFillBackground(!transparent);
+  // An opaque control paints the colour of the page it stands on; the desktop theme's
+  // palettes for buttons and the like would paint it grey instead.
+  if (!transparent && self_.parentWidget()) {
+    QPalette p = self_.palette();
+    p.setColor(QPalette::Window, self_.parentWidget()->palette().color(QPalette::Window));
+    self_.setPalette(p);
+    if (kind_ != ControlKind::TextArea) self_.setBackgroundRole(QPalette::Window);
+  }
+}
 
 void Control::SetTextFont(const QString& family) {
   font_ = family;

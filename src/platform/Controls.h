@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QSlider>
 #include <QString>
 #include <QTextEdit>
 #include <QWidget>
@@ -173,7 +173,7 @@ class Canvas : public QWidget, public Control {
 
 // A horizontal slider over whole numbers. Its value never leaves Minimum..Maximum:
 // SetValue clamps, and moving a bound moves the value into the new range.
-class ScrollBar : public QScrollBar, public Control {
+class ScrollBar : public QSlider, public Control {
  public:
   explicit ScrollBar(QWidget* parent = nullptr);
 

@@ -4,7 +4,7 @@
 
 namespace orsolan {
 
-ScrollBar::ScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent), Control(*this, ControlKind::ScrollBar) {
+ScrollBar::ScrollBar(QWidget* parent) : QSlider(Qt::Horizontal, parent), Control(*this, ControlKind::ScrollBar) {
   // QAbstractSlider::valueChanged comes only when the value really changes.
   connect(this, &QAbstractSlider::valueChanged, this, [this](int) {
     if (ValueChanged) ValueChanged(*this);

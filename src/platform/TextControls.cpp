@@ -1,6 +1,5 @@
 // The controls that show text: Label, PopupMenu, CheckBox, TextArea and PushButton.
 #include <QPalette>
-#include <QScrollBar>
 #include <QStringList>
 #include <QTextCharFormat>
 #include <QTextCursor>
