@@ -71,7 +71,13 @@ TEST(ContentHandlers, PopupItemsPairWithTheQuestions) {
   EXPECT_EQ(w.ChallengesPopupMenuB()->ListCount(), 15);
   EXPECT_EQ(w.ChallengesPopupMenuC()->ListCount(), 11);  // no empty item from the trailing break
   EXPECT_EQ(w.ChallengesPopupMenuD()->ListCount(), 8);
+  EXPECT_EQ(w.ChallengesPopupMenuE()->ListCount(), 5);
   EXPECT_EQ(w.ChallengesPopupMenuF()->ListCount(), 7);
+  // "Rain Shadow" shows the rain-shadow question.
+  w.ChallengesPopupMenuE()->SetListIndex(4);
+  EXPECT_EQ(w.ChallengesPopupMenuE()->List(4), QStringLiteral("Rain Shadow"));
+  EXPECT_TRUE(w.ChallengeTextAreaE()->Text().contains(QStringLiteral("rain shadow"),
+                                                      Qt::CaseInsensitive));
   // A title's question mentions what the title names.
   w.ChallengesPopupMenuC()->SetListIndex(5);
   EXPECT_EQ(w.ChallengesPopupMenuC()->List(5), QStringLiteral("Cloud Base"));
