@@ -1,11 +1,10 @@
 #include "content/BigIdeasWindow.h"
 
 #include <QCloseEvent>
-#include <QFont>
 #include <QPalette>
 #include <QPointer>
-#include <QPushButton>
-#include <QTextEdit>
+
+#include "platform/Anchoring.h"
 
 namespace {
 
@@ -13,25 +12,11 @@ namespace {
 // is being built finds the instance under construction instead of building another.
 QPointer<orsolan::BigIdeasWindow> sharedInstance;
 
-QFont PixelFont(const QString& family, int px) {
-  QFont f(family);
-  f.setPixelSize(px);
-  f.setBold(false);
-  f.setItalic(false);
-  f.setUnderline(false);
-  return f;
-}
-
-// Design size and margins: the text area keeps 20 px to the left, top and right and
-// 48 px to the bottom; the Close button keeps its distance to the right and bottom.
 constexpr int kDesignWidth = 1000;
 constexpr int kDesignHeight = 756;
 constexpr int kMinWidth = 1000;
 constexpr int kMinHeight = 700;
 constexpr int kMaxSize = 32000;
-
-constexpr int kTextLeft = 20, kTextTop = 20, kTextWidth = 960, kTextHeight = 688;
-constexpr int kButtonLeft = 900, kButtonTop = 720, kButtonWidth = 80, kButtonHeight = 20;
 
 }  // namespace
 
@@ -47,6 +32,7 @@ namespace orsolan {
 
 BigIdeasWindow::BigIdeasWindow() : QWidget(nullptr, Qt::Window) {
   sharedInstance = this;
+  setObjectName(QStringLiteral("BigIdeasWindow"));
   // Closing this window must never end the program.
   setAttribute(Qt::WA_QuitOnClose, false);
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -69,53 +55,49 @@ void BigIdeasWindow::Layout() {
   setAutoFillBackground(true);
 }
 
-void BigIdeasWindow::CreateControls() { _CreateControls0(); }
+void BigIdeasWindow::CreateControls() {
+  _CreateControls0();
+  controls_.ApplyTabOrder();
+  AnchorChildren(*this, QSize(kDesignWidth, kDesignHeight));
+}
 
 void BigIdeasWindow::_CreateControls0() {
-  closeButton_ = new QPushButton(this);
-  closeButton_->setObjectName(QStringLiteral("BigIdeasClosePushButton"));
-  closeButton_->setText(QStringLiteral("Close"));
-  closeButton_->setFont(PixelFont(QStringLiteral("Helvetica"), 16));
+  closeButton_ = new PushButton(this);
+  closeButton_->SetName(QStringLiteral("BigIdeasClosePushButton"));
+  controls_.Add(closeButton_);
+  closeButton_->SetBounds(900, 720, 80, 20);
+  closeButton_->SetLocks(false, false, true, true);
+  closeButton_->SetTabIndex(1);
+  closeButton_->SetCaption(QStringLiteral("Close"));
   closeButton_->setDefault(true);
-  closeButton_->setEnabled(true);
-  connect(closeButton_, &QPushButton::clicked, this,
-          [this] { BigIdeasClosePushButton_Action(*closeButton_); });
+  closeButton_->SetTextFont(QStringLiteral("Helvetica"));
+  closeButton_->SetTextSize(16);
+  closeButton_->SetBold(false);
+  closeButton_->SetItalic(false);
+  closeButton_->SetUnderline(false);
+  closeButton_->SetEnabled(true);
+  closeButton_->SetVisible(true);
+  closeButton_->Action = [this](PushButton& button) { BigIdeasClosePushButton_Action(button); };
 
-  textArea_ = new QTextEdit(this);
-  textArea_->setObjectName(QStringLiteral("BigIdeasTextArea"));
-  textArea_->setFont(PixelFont(QStringLiteral("Helvetica"), 18));
-  textArea_->setReadOnly(false);
-  textArea_->setAcceptRichText(false);
-  textArea_->setTabChangesFocus(true);
-  textArea_->setLineWrapMode(QTextEdit::WidgetWidth);
-  textArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QPalette pal = textArea_->palette();
-  pal.setColor(QPalette::Base, QColor(240, 240, 160));
-  pal.setColor(QPalette::Text, QColor(0, 0, 0));
-  textArea_->setPalette(pal);
-
-  // Tab order: the button first, then the text area.
-  setTabOrder(closeButton_, textArea_);
-  PlaceControls();
+  textArea_ = new TextArea(this);
+  textArea_->SetName(QStringLiteral("BigIdeasTextArea"));
+  controls_.Add(textArea_);
+  textArea_->SetBounds(20, 20, 960, 688);
+  textArea_->SetLocks(true, true, true, true);
+  textArea_->SetTabIndex(2);
+  textArea_->SetTextFont(QStringLiteral("Helvetica"));
+  textArea_->SetTextSize(18);
+  textArea_->SetBold(false);
+  textArea_->SetItalic(false);
+  textArea_->SetUnderline(false);
+  textArea_->SetTextColor(RGB(0, 0, 0));
+  textArea_->SetBackColor(RGB(240, 240, 160));
+  textArea_->SetReadOnly(false);
+  textArea_->SetEnabled(true);
+  textArea_->SetVisible(true);
 }
 
-void BigIdeasWindow::PlaceControls() {
-  // Both controls keep their design distances to the edges they are anchored to: the
-  // text area to all four, the button to the right and bottom only.
-  const int dw = width() - kDesignWidth;
-  const int dh = height() - kDesignHeight;
-  if (textArea_) textArea_->setGeometry(kTextLeft, kTextTop, kTextWidth + dw, kTextHeight + dh);
-  if (closeButton_)
-    closeButton_->setGeometry(kButtonLeft + dw, kButtonTop + dh, kButtonWidth, kButtonHeight);
-}
-
-void BigIdeasWindow::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  PlaceControls();
-}
-
-void BigIdeasWindow::BigIdeasClosePushButton_Action(QPushButton&) { hide(); }
+void BigIdeasWindow::BigIdeasClosePushButton_Action(PushButton&) { hide(); }
 
 void BigIdeasWindow::Event_Close() { hide(); }
 

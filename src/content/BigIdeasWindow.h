@@ -3,10 +3,9 @@
 // Close button. The maker icons fill it and show it; closing it only hides it.
 #include <QWidget>
 
+#include "platform/Controls.h"
+
 class QCloseEvent;
-class QPushButton;
-class QResizeEvent;
-class QTextEdit;
 
 namespace orsolan {
 
@@ -27,17 +26,16 @@ class BigIdeasWindow : public QWidget {
  public:
   ~BigIdeasWindow() override;
 
-  QPushButton& BigIdeasClosePushButton() const { return *closeButton_; }
-  QTextEdit& BigIdeasTextArea() const { return *textArea_; }
+  PushButton& BigIdeasClosePushButton() const { return *closeButton_; }
+  TextArea& BigIdeasTextArea() const { return *textArea_; }
 
   // The Close button's Action: hides the window (the one shared instance).
-  void BigIdeasClosePushButton_Action(QPushButton& button);
-  // The window's Close event: hides the shared window; the close is never refused.
+  void BigIdeasClosePushButton_Action(PushButton& button);
+  // The window's Close event: hides the window; the close is never refused.
   void Event_Close();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   friend BigIdeasWindow& ::BigIdeasWindow();
@@ -46,10 +44,10 @@ class BigIdeasWindow : public QWidget {
   void Layout();
   void CreateControls();
   void _CreateControls0();
-  void PlaceControls();
 
-  QPushButton* closeButton_ = nullptr;
-  QTextEdit* textArea_ = nullptr;
+  ControlTable controls_;
+  PushButton* closeButton_ = nullptr;
+  TextArea* textArea_ = nullptr;
 };
 
 }  // namespace orsolan

@@ -50,11 +50,11 @@ QStringList Paragraphs(const QString& path) {
 // All paragraphs of a resource as one text, joined by an empty line.
 QString Text(const QString& path) { return Paragraphs(path).join(kCRCR); }
 
-QString Numbered(Tab tab, QChar kind, int k) {
+QString Numbered(Tab tab, QChar kind, Integer k) {
   return Folder(tab) + QLatin1Char('/') + kind + QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'));
 }
 
-bool IsChallenge(Tab tab, int k) { return k >= 1 && k <= QuestionCount(tab); }
+bool IsChallenge(Tab tab, Integer k) { return k >= 1 && k <= QuestionCount(tab); }
 
 }  // namespace
 
@@ -91,12 +91,12 @@ int QuestionCount(Tab tab) {
   return 0;
 }
 
-QString Question(Tab tab, int k) {
+QString Question(Tab tab, Integer k) {
   if (!IsChallenge(tab, k)) return QString();
   return Text(Numbered(tab, QLatin1Char('q'), k));
 }
 
-QStringList Answer(Tab tab, int k) {
+QStringList Answer(Tab tab, Integer k) {
   if (!IsChallenge(tab, k)) return {};
   return Paragraphs(Numbered(tab, QLatin1Char('a'), k));
 }
@@ -105,16 +105,16 @@ QStringList BigIdeasParagraphs(Tab tab) { return Paragraphs(Folder(tab) + QStrin
 
 QString OverviewIntroduction() { return Text(QStringLiteral("overview/intro")); }
 
-QString OverviewSection(int s) {
+QString OverviewSection(Integer s) {
   if (s < 1 || s > OverviewSectionTitles().size()) return QString();
   return Text(QStringLiteral("overview/section%1").arg(s));
 }
 
-QString VariableDefinition(int index) {
+QString VariableDefinition(Integer index) {
   // One definition per variable popup item but the last ("None").
   const QStringList definitions = Paragraphs(QStringLiteral("A/definitions"));
   if (index < 0 || index >= definitions.size()) return QString();
-  return definitions.at(index) + kCRCR;
+  return definitions.at(static_cast<qsizetype>(index)) + kCRCR;
 }
 
 namespace {
@@ -150,7 +150,7 @@ StyleRun StyleRun::Bold(int start, int length, bool on) {
   return r;
 }
 
-QString IntroductionBlock(Tab tab, int variable1, int variable2) {
+QString IntroductionBlock(Tab tab, Integer variable1, Integer variable2) {
   const QString dir = Folder(tab) + QLatin1Char('/');
   switch (tab) {
     case Tab::VerticalAtmosphere: {
@@ -177,7 +177,7 @@ QString IntroductionBlock(Tab tab, int variable1, int variable2) {
   return QString();
 }
 
-StyledText InfoText(Tab tab, int challenge, int variable1, int variable2) {
+StyledText InfoText(Tab tab, Integer challenge, Integer variable1, Integer variable2) {
   StyledText out;
   if (challenge == 0) {
     out.text = IntroductionBlock(tab, variable1, variable2);
@@ -204,7 +204,7 @@ StyledText BigIdeasStyled(QString text, int headingStart) {
 
 }  // namespace
 
-StyledText BigIdeasText(Tab tab, int challenge) {
+StyledText BigIdeasText(Tab tab, Integer challenge) {
   QString text;
   for (const QString& paragraph : Answer(tab, challenge)) text += paragraph + kCRCR;
   const int headingStart = static_cast<int>(text.size());
@@ -215,7 +215,7 @@ StyledText BigIdeasText(Tab tab, int challenge) {
 StyledText OverviewBigIdeasText() {
   QString text = BigIdeasHeading() + kCRCR + OverviewIntroduction();
   const QStringList titles = OverviewSectionTitles();
-  for (int s = 1; s <= titles.size(); ++s)
+  for (Integer s = 1; s <= titles.size(); ++s)
     text += kCRCR + titles.at(s - 1) + kCR + OverviewSection(s);
   return BigIdeasStyled(std::move(text), 0);
 }

@@ -3,19 +3,19 @@
 // builders that turn them into the text of a tab's text area or of the Big Ideas window,
 // each with the style runs to apply. QtCore only: no widget is touched here.
 //
-// Lines are joined with the line-break character 13 (kCR). A text area shows each such
-// character as one line break, so every position and length below counts exactly the
-// characters that are shown. The texts hold only characters of the Basic Multilingual
+// Lines are joined with the program's line break, character 13 (kCR). A text area
+// shows each such character as one line break, so every position and length below
+// counts exactly the characters that are shown. The texts hold only characters of the Basic Multilingual
 // Plane, so a QString position is also a code-point position.
 #include <QString>
 #include <QStringList>
 #include <vector>
 
+#include "model/Numeric.h"
 #include "platform/Color.h"
+#include "platform/Text.h"
 
 namespace orsolan::content {
-
-inline constexpr QChar kCR = QChar(13);
 
 // The six simulation tabs in the order of the tab panel.
 enum class Tab { VerticalAtmosphere, IdealGasLaw, CloudBasics, Buoyancy, Mountains, Convergence };
@@ -36,17 +36,17 @@ QStringList OverviewSectionTitles();
 // Number of challenges (questions and answers) of a tab.
 int QuestionCount(Tab tab);
 // Question k (1 to QuestionCount) of a tab; empty for any other k.
-QString Question(Tab tab, int k);
+QString Question(Tab tab, Integer k);
 // The paragraphs of answer k (1 to QuestionCount); empty for any other k.
-QStringList Answer(Tab tab, int k);
+QStringList Answer(Tab tab, Integer k);
 // The tab's big-ideas paragraphs, in order.
 QStringList BigIdeasParagraphs(Tab tab);
 // The Overview's introduction paragraph and the body of section s (1 to 5).
 QString OverviewIntroduction();
-QString OverviewSection(int s);
+QString OverviewSection(Integer s);
 // Definition of the Vertical Atmosphere variable with this popup index (0 to 5: the
 // definition followed by two line breaks); empty for "None" (6) and any other index.
-QString VariableDefinition(int index);
+QString VariableDefinition(Integer index);
 
 // One styling step over [start, start + length) of a text. Steps apply in order.
 struct StyleRun {
@@ -75,14 +75,14 @@ struct StyledText {
 // 1 to QuestionCount the question, anything else empty. `variable1` and `variable2` are
 // the indices of the Vertical Atmosphere variable popups (read for that tab only).
 // Styled grey RGB(100,100,100) Helvetica 18 over the whole text.
-StyledText InfoText(Tab tab, int challenge, int variable1 = 0, int variable2 = 1);
+StyledText InfoText(Tab tab, Integer challenge, Integer variable1 = 0, Integer variable2 = 1);
 // The introduction block alone (what InfoText gives for challenge 0).
-QString IntroductionBlock(Tab tab, int variable1 = 0, int variable2 = 1);
+QString IntroductionBlock(Tab tab, Integer variable1 = 0, Integer variable2 = 1);
 
 // The Big Ideas text for a tab's icon: the answer to the chosen challenge (1 to
 // QuestionCount; none otherwise), then the bold heading and the tab's big ideas; size 20,
 // Helvetica, over the whole text.
-StyledText BigIdeasText(Tab tab, int challenge);
+StyledText BigIdeasText(Tab tab, Integer challenge);
 // The Big Ideas text for the Overview icon: heading, introduction and five sections.
 StyledText OverviewBigIdeasText();
 

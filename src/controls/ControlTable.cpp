@@ -158,7 +158,7 @@ constexpr const char* kViewsD = "Temperature Profiles\rDensity Profiles\rParcel'
 constexpr const char* kVariablesE =
     "Pressure\rElevation\rTemperature\rDewpoint Temperature\rRelative Humidity\rMixing Ratio\rPrecipitation";
 constexpr const char* kChallengesE =
-    "Challenges\rPressure\rTemperature\rEffect of Precipitation\rLevels of Cloud Base\rRain Shadow";
+    "Challenges\rPressure\rTemperature\rEffect of Precipitation\rRain Shadow";
 constexpr const char* kChallengesF =
     "Challenges\rAtmospheric Circulations\rSeasonal Change of Circulations\r"
     "Dry and Wet Seasons in Tropics\rPrecipitation\rDeserts on Land\rDeserts over Oceans";

@@ -4,13 +4,6 @@
 
 namespace orsolan {
 
-void Orsolan::InfoTextA() {}
-void Orsolan::InfoTextB() {}
-void Orsolan::InfoTextC() {}
-void Orsolan::InfoTextD() {}
-void Orsolan::InfoTextE() {}
-void Orsolan::InfoTextF() {}
-
 void Orsolan::MechanicalLiftingCanvasE_Paint(Canvas&, Graphics&) {}
 void Orsolan::MtnHeightScrollBarE_ValueChanged(ScrollBar&) {}
 void Orsolan::CloudBasicsCanvasC_Paint(Canvas&, Graphics&) {}
@@ -20,15 +13,9 @@ void Orsolan::AltitudeScrollBarC_ValueChanged(ScrollBar&) {}
 void Orsolan::SfcTempScrollBarC_ValueChanged(ScrollBar&) {}
 void Orsolan::BuoyancyCanvasD_Paint(Canvas&, Graphics&) {}
 void Orsolan::AtmProfilePopupMenuD_Change(PopupMenu&) {}
-bool Orsolan::QuandrelCanvasA_MouseDown(Canvas&, int, int) { return false; }
-bool Orsolan::QuandrelCanvas0_MouseDown(Canvas&, int, int) { return false; }
-bool Orsolan::QuandrelCanvasE_MouseDown(Canvas&, int, int) { return false; }
-bool Orsolan::QuandrelCanvasD_MouseDown(Canvas&, int, int) { return false; }
-void Orsolan::ChallengesPopupMenuD_Change(PopupMenu&) {}
 void Orsolan::ShowParcelTemperatureCheckBoxC_Action(CheckBox&) {}
 void Orsolan::CriticalMixingRatioScrollBarE_ValueChanged(ScrollBar&) {}
 void Orsolan::SfcTdScrollBarC_ValueChanged(ScrollBar&) {}
-void Orsolan::ChallengesPopupMenuC_Change(PopupMenu&) {}
 void Orsolan::ShowAtmDataCheckBoxC_Action(CheckBox&) {}
 void Orsolan::GasLawCanvasB_Paint(Canvas&, Graphics&) {}
 void Orsolan::PressureScrollBarB_ValueChanged(ScrollBar&) {}
@@ -36,8 +23,6 @@ void Orsolan::SfcTempScrollBarB_ValueChanged(ScrollBar&) {}
 void Orsolan::WaterPercentScrollBarB_ValueChanged(ScrollBar&) {}
 void Orsolan::ShowParcelPressureCheckBoxB_Action(CheckBox&) {}
 void Orsolan::ShowExternalPressureCheckBoxB_Action(CheckBox&) {}
-bool Orsolan::QuandrelCanvasB_MouseDown(Canvas&, int, int) { return false; }
-bool Orsolan::QuandrelCanvasC_MouseDown(Canvas&, int, int) { return false; }
 void Orsolan::ShowIsobarsCheckBoxC_Action(CheckBox&) {}
 void Orsolan::SfcTempScrollBarE_ValueChanged(ScrollBar&) {}
 void Orsolan::VariableDisplayPopupMenuE_Change(PopupMenu&) {}
@@ -46,8 +31,6 @@ void Orsolan::ShowIsobarsCheckBoxE_Action(CheckBox&) {}
 void Orsolan::ShowMoleculesCheckBoxB_Action(CheckBox&) {}
 void Orsolan::ChemicalCompositionCheckBoxB_Action(CheckBox&) {}
 void Orsolan::ShowAtmPropertiesCheckBoxB_Action(CheckBox&) {}
-void Orsolan::ChallengesPopupMenuA_Change(PopupMenu&) {}
-void Orsolan::ChallengesPopupMenuB_Change(PopupMenu&) {}
 void Orsolan::SfcTdScrollBarE_ValueChanged(ScrollBar&) {}
 void Orsolan::ShowCloudBaseCheckBoxE_Action(CheckBox&) {}
 void Orsolan::ShowMtnPositionCheckBoxE_Action(CheckBox&) {}
@@ -57,12 +40,9 @@ void Orsolan::VariablesPopupMenuD_Change(PopupMenu&) {}
 void Orsolan::ShowAtmProfileCheckBoxD_Action(CheckBox&) {}
 void Orsolan::ShowCloudCheckBoxD_Action(CheckBox&) {}
 void Orsolan::ConvergenceCanvasF_Paint(Canvas&, Graphics&) {}
-bool Orsolan::QuandrelCanvasF_MouseDown(Canvas&, int, int) { return false; }
-void Orsolan::ChallengesPopupMenuF_Change(PopupMenu&) {}
 void Orsolan::ShowClimateRegimesCheckBoxF_Action(CheckBox&) {}
 void Orsolan::ShowPrecipitationCheckBoxF_Action(CheckBox&) {}
 void Orsolan::ShowConvergenceCheckBoxF_Action(CheckBox&) {}
 void Orsolan::ScenarioPopupMenuF_Change(PopupMenu&) {}
-void Orsolan::ChallengesPopupMenuE_Change(PopupMenu&) {}
 
 }  // namespace orsolan

@@ -157,7 +157,7 @@ TEST(ControlTable, DesignValuesLieWithinTheirRanges) {
   // Item counts, which the teaching texts index into.
   const std::map<std::string, int> itemCounts = {
       {"ChallengesPopupMenuA", 11}, {"ChallengesPopupMenuB", 15}, {"ChallengesPopupMenuD", 8},
-      {"ChallengesPopupMenuE", 6},  {"ChallengesPopupMenuF", 7},  {"Profile1PopupMenuA", 7},
+      {"ChallengesPopupMenuE", 5},  {"ChallengesPopupMenuF", 7},  {"Profile1PopupMenuA", 7},
       {"Profile2PopupMenuA", 7},    {"AtmProfilePopupMenuD", 7},  {"Variable1PopupMenuA", 6},
       {"Variable2PopupMenuA", 7},   {"VariableDisplayPopupMenuE", 7}, {"ScenarioPopupMenuF", 5}};
   for (const auto& [name, count] : itemCounts) EXPECT_EQ(Items(*FindControlDesign(name)).size(), count) << name;

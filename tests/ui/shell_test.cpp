@@ -106,7 +106,9 @@ TEST(ShellMenus, TreeMatchesTheDesign) {
     QAction* a = actions.at(file ? fileIndex++ : editIndex++);
     EXPECT_EQ(a->objectName(), QString::fromLatin1(it.name));
     EXPECT_EQ(a->isSeparator(), QLatin1String(it.text).isEmpty()) << it.name;
-    if (!a->isSeparator()) EXPECT_EQ(a->text(), QString::fromLatin1(it.text));
+    if (!a->isSeparator()) {
+      EXPECT_EQ(a->text(), QString::fromLatin1(it.text));
+    }
     EXPECT_EQ(a->shortcut(), QKeySequence(QString::fromLatin1(it.keys))) << it.name;
     EXPECT_TRUE(a->isEnabled());
   }
