@@ -62,16 +62,17 @@ TEST_F(VerticalAtmosphereTabTest, EveryChooserRepaintsAndOnlyThePopupsRefillTheT
       {"VerticalAxisPopupMenuA", [&] { w->VerticalAxisPopupMenuA()->SetListIndex(2); }, true},
       {"GridCheckBoxA", [&] { w->GridCheckBoxA()->SetValue(true); }, false},
   };
+  const QString typed = QStringLiteral("typed by the user");
   for (const Case& k : cases) {
-    text->SetText(QStringLiteral("typed by the user"));
-    w->InfoTextA();
-    const QString rebuilt = text->Text();
-    text->SetText(QStringLiteral("typed by the user"));
+    text->SetText(typed);
     paints = 0;
     k.change();
     Settle();
     EXPECT_GE(paints, 1) << k.control;
-    EXPECT_EQ(text->Text(), k.refillsText ? rebuilt : QStringLiteral("typed by the user")) << k.control;
+    const QString shown = text->Text();
+    w->InfoTextA();  // what the tab's text is for the choices now
+    EXPECT_EQ(shown, k.refillsText ? text->Text() : typed) << k.control;
+    EXPECT_NE(text->Text(), typed);
   }
 }
 
