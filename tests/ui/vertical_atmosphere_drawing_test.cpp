@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 
 #include "app/DrawingSettings.h"
 #include "model/AtmosphereModel.h"
@@ -15,15 +14,6 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-const AtmosphereModel& Soundings() {
-  static const std::unique_ptr<AtmosphereModel> model = [] {
-    auto m = std::make_unique<AtmosphereModel>();
-    m->OpenModel();
-    return m;
-  }();
-  return *model;
-}
-
 DrawingSettings OpeningSettings() {
   DrawingSettings s;
   s.SetOpeningColours();
@@ -34,10 +24,15 @@ DrawingSettings OpeningSettings() {
 
 QString Name(const std::string& s) { return QString::fromStdString(s); }
 
+// The soundings as the window opens them, and its drawing settings.
 class VerticalAtmosphereDrawing : public ::testing::Test {
  protected:
-  RecordingGraphics Draw(const VerticalAtmosphereChoices& c, double w = 750, double h = 685,
-                         const AtmosphereModel& m = Soundings()) {
+  void SetUp() override { soundings.OpenModel(); }
+
+  RecordingGraphics Draw(const VerticalAtmosphereChoices& c, double w = 750, double h = 685) {
+    return Draw(c, w, h, soundings);
+  }
+  RecordingGraphics Draw(const VerticalAtmosphereChoices& c, double w, double h, const AtmosphereModel& m) {
     RecordingGraphics g(w, h);
     DrawVerticalAtmosphere(g, m, settings, c);
     return g;
@@ -77,6 +72,7 @@ class VerticalAtmosphereDrawing : public ::testing::Test {
     return out;
   }
 
+  AtmosphereModel soundings;
   DrawingSettings settings = OpeningSettings();
 };
 
@@ -133,7 +129,7 @@ TEST(VerticalAtmosphereLayout, NoneGivesTheSecondSlotNoScale) {
 
 TEST_F(VerticalAtmosphereDrawing, DefaultViewPlacesFrameTitlesTicksAndLegend) {
   const auto g = Draw({});
-  const auto& m = Soundings();
+  const auto& m = soundings;
 
   const auto rect = g.Calls("DrawRect");
   ASSERT_EQ(rect.size(), 1u);
@@ -192,8 +188,8 @@ TEST_F(VerticalAtmosphereDrawing, ExportPictureLayout) {
   const auto g = Draw({}, 800, 700);
   ExpectAt(StringsOf(g, "Atmospheric Vertical Profiles")[0], 270, 40);
   ExpectAt(StringsOf(g, "-105")[0], 68, 624.75);
-  ExpectAt(StringsOf(g, Name(Soundings().ProfileName(1)))[0], 500, 145);
-  ExpectAt(StringsOf(g, Name(Soundings().ProfileName(1)))[1], 500, 195);
+  ExpectAt(StringsOf(g, Name(soundings.ProfileName(1)))[0], 500, 145);
+  ExpectAt(StringsOf(g, Name(soundings.ProfileName(1)))[1], 500, 195);
 }
 
 TEST_F(VerticalAtmosphereDrawing, WhiteBackgroundIsFilledFirst) {
@@ -252,7 +248,7 @@ TEST_F(VerticalAtmosphereDrawing, NoneDrawsNothingOfTheSecondVariable) {
     EXPECT_NE(call.ForeColor, settings.v2Color) << call.Op.toStdString() << ' ' << call.Text.toStdString();
     for (double a : call.Args) EXPECT_TRUE(std::isfinite(a)) << call.Op.toStdString();
   }
-  EXPECT_EQ(StringsOf(g, Name(Soundings().ProfileName(1))).size(), 1u);
+  EXPECT_EQ(StringsOf(g, Name(soundings.ProfileName(1))).size(), 1u);
   EXPECT_EQ(StringsOf(g, "-105").size(), 1u);
   // The vertical grid lines stay: their dots run down the box.
   int vertical = 0;
@@ -303,7 +299,7 @@ TEST_F(VerticalAtmosphereDrawing, GridDotsOnEveryAxis) {
 }
 
 TEST_F(VerticalAtmosphereDrawing, CurvesJoinEveryLevelOnEachAxis) {
-  const auto& m = Soundings();
+  const auto& m = soundings;
   const double T1 = m.atmVariable(1, 1, 3);
   struct Case { Integer axis; double y1; };
   for (const Case& k : {Case{kAxisHeight, 582.25}, Case{kAxisPressure, 102.75 + (1013 - 50) * 479.5 / 970}}) {
@@ -335,7 +331,7 @@ TEST_F(VerticalAtmosphereDrawing, CurvesJoinEveryLevelOnEachAxis) {
 }
 
 TEST_F(VerticalAtmosphereDrawing, SegmentsWithAMissingEndAreLeftOut) {
-  AtmosphereModel m = Soundings();
+  AtmosphereModel m = soundings;
   m.atmVariable(1, 10, 3) = kNaN;                                    // a missing temperature
   m.atmVariable(1, 15, 1) = 0;                                       // log of 0 mb: -inf
   m.atmVariable(1, 18, 3) = std::numeric_limits<double>::infinity();
@@ -349,7 +345,7 @@ TEST_F(VerticalAtmosphereDrawing, SegmentsWithAMissingEndAreLeftOut) {
 }
 
 TEST_F(VerticalAtmosphereDrawing, TropopauseOfTheStandardAtmosphere) {
-  EXPECT_EQ(FindTropopauseLevel(Soundings(), 1), 12);
+  EXPECT_EQ(FindTropopauseLevel(soundings, 1), 12);
   VerticalAtmosphereChoices c;
   c.variable2 = kVariableTemperature;
   const auto g = Draw(c);
@@ -392,7 +388,7 @@ TEST_F(VerticalAtmosphereDrawing, TropopauseMarkerColourAndPresence) {
 
 TEST_F(VerticalAtmosphereDrawing, CentralCanadaWinterIsMarkedAtItsFixedLevelInEitherSlot) {
   // Its search would stop at the surface inversion (level 5, 0.567 km).
-  EXPECT_EQ(FindTropopauseLevel(Soundings(), 7), 5);
+  EXPECT_EQ(FindTropopauseLevel(soundings, 7), 5);
   struct Case { Integer axis; double y; };
   for (const Case& k : {Case{kAxisHeight, 388.17}, Case{kAxisPressure, 234.24}, Case{kAxisLogPressure, 395.92}}) {
     VerticalAtmosphereChoices c;
@@ -409,7 +405,7 @@ TEST_F(VerticalAtmosphereDrawing, CentralCanadaWinterIsMarkedAtItsFixedLevelInEi
 }
 
 TEST_F(VerticalAtmosphereDrawing, TropopauseSearchPassesOverLevelsWithoutALapseRate) {
-  AtmosphereModel m = Soundings();
+  AtmosphereModel m = soundings;
   // Level 6 at the altitude of level 5: an infinite lapse rate, no tropopause there.
   m.atmVariable(1, 6, 2) = m.atmVariable(1, 5, 2);
   EXPECT_EQ(FindTropopauseLevel(m, 1), 12);
@@ -417,7 +413,7 @@ TEST_F(VerticalAtmosphereDrawing, TropopauseSearchPassesOverLevelsWithoutALapseR
   m.nLevels(1) = 5;
   EXPECT_EQ(FindTropopauseLevel(m, 1), std::nullopt);
   // A temperature inversion above level 7 is found there.
-  AtmosphereModel inversion = Soundings();
+  AtmosphereModel inversion = soundings;
   inversion.atmVariable(1, 8, 3) = inversion.atmVariable(1, 7, 3) + 1;
   EXPECT_EQ(FindTropopauseLevel(inversion, 1), 7);
 }
