@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "export/DiagramExport.h"
-#include "export/PictureExport.h"
+#include "platform/PictureExport.h"
 #include "gui_bench_support.h"
 #include "model/AtmosphereModel.h"
 #include "platform/MsgBox.h"

@@ -1,6 +1,6 @@
 #include "export/DiagramExport.h"
 
-#include "export/PictureExport.h"
+#include "platform/PictureExport.h"
 #include "platform/MsgBox.h"
 #include "platform/Picture.h"
 #include "platform/Text.h"

@@ -1,10 +1,5 @@
 #include "platform/Picture.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QImageWriter>
-#include <QStringList>
 #include <utility>
 
 #include "platform/PainterGraphics.h"
@@ -96,44 +91,6 @@ QImage Picture::Image() const {
 bool Picture::Save(const QString& path, const char* format) const {
   if (IsNull()) return false;
   return Image().save(path, format);
-}
-
-namespace {
-
-bool ExportWithDialog(const Picture& picture) {
-  if (picture.IsNull()) return false;
-  QStringList filters;
-  for (const QByteArray& f : QImageWriter::supportedImageFormats()) {
-    filters << QStringLiteral("%1 (*.%2)").arg(QString::fromLatin1(f).toUpper(), QString::fromLatin1(f));
-  }
-  QString chosenFilter = QStringLiteral("PNG (*.png)");
-  QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
-                                              QStringLiteral("Diagram.png"), filters.join(QStringLiteral(";;")),
-                                              &chosenFilter);
-  if (path.isEmpty()) return false;
-  // The format follows the file's suffix; without one, the chosen filter's.
-  if (QFileInfo(path).suffix().isEmpty()) {
-    const qsizetype star = chosenFilter.indexOf(QStringLiteral("*."));
-    const QString suffix = star < 0 ? QStringLiteral("png") : chosenFilter.mid(star + 2).chopped(1);
-    path += QLatin1Char('.') + suffix;
-  }
-  return picture.Save(path);
-}
-
-ExportPictureHandler& CurrentExportHandler() {
-  static ExportPictureHandler handler;
-  return handler;
-}
-
-}  // namespace
-
-bool ExportPicture(const Picture& picture) {
-  const ExportPictureHandler& handler = CurrentExportHandler();
-  return handler ? handler(picture) : ExportWithDialog(picture);
-}
-
-ExportPictureHandler SetExportPictureHandler(ExportPictureHandler handler) {
-  return std::exchange(CurrentExportHandler(), std::move(handler));
 }
 
 }  // namespace orsolan

@@ -2,7 +2,6 @@
 // Pictures: off-screen images to draw on, and images from the program's resources.
 #include <QImage>
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "platform/Color.h"
@@ -55,14 +54,5 @@ class Picture {
   mutable QImage image_;
   mutable std::unique_ptr<PainterGraphics> graphics_;
 };
-
-// The picture export: asks the user for the file's name, place and image format in a
-// save dialog, writes the picture and returns true exactly when the file was written.
-bool ExportPicture(const Picture& picture);
-
-// Replaces what ExportPicture does (for tests); returns the handler in use before. An
-// empty handler restores the save dialog.
-using ExportPictureHandler = std::function<bool(const Picture&)>;
-ExportPictureHandler SetExportPictureHandler(ExportPictureHandler handler);
 
 }  // namespace orsolan

@@ -69,17 +69,3 @@ TEST(Picture, FromResource) {
   EXPECT_FALSE(found.IsNull());
   EXPECT_EQ(found.Width(), 16);
 }
-
-TEST(Picture, ExportGoesThroughTheHandler) {
-  int calls = 0;
-  QSize seen;
-  const auto previous = SetExportPictureHandler([&](const Picture& p) {
-    ++calls;
-    seen = QSize(p.Width(), p.Height());
-    return false;
-  });
-  EXPECT_FALSE(ExportPicture(Picture(800, 700)));
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(seen, QSize(800, 700));
-  SetExportPictureHandler(previous);
-}

@@ -9,7 +9,7 @@
 
 #include "app/DrawingSettings.h"
 #include "export/DiagramExport.h"
-#include "export/PictureExport.h"
+#include "platform/PictureExport.h"
 #include "model/AtmosphereModel.h"
 #include "platform/MsgBox.h"
 #include "platform/Picture.h"

@@ -9,7 +9,7 @@
 
 #include "app/Orsolan.h"
 #include "export/DiagramExport.h"
-#include "export/PictureExport.h"
+#include "platform/PictureExport.h"
 #include "platform/MsgBox.h"
 #include "platform/Picture.h"
 #include "platform/RecordingGraphics.h"

@@ -1,4 +1,4 @@
-#include "export/PictureExport.h"
+#include "platform/PictureExport.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
