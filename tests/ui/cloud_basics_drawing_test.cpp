@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "app/DrawingSettings.h"
+#include "model/AtmosphereModel.h"
+#include "platform/RecordingGraphics.h"
+#include "platform/Text.h"
+#include "support/QtPrinters.h"
+#include "tabs/cloud_basics/CloudBasicsDrawing.h"
+
+namespace orsolan {
+namespace {
+
+DrawingSettings OpeningSettings() {
+  DrawingSettings s;
+  s.SetOpeningColours();
+  s.SetOpeningPens();
+  s.SetOpeningOverlayColours();
+  return s;
+}
+
+const Color kMagenta = RGB(255, 0, 255);
+const Color kLightBlue = RGB(125, 125, 255);
+const Color kOrange = RGB(255, 125, 0);
+const Color kWhite = RGB(255, 255, 255);
+
+// The opened model with a parcel lifted from 1013 mb, and the opening settings.
+class CloudBasicsDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override { m.OpenModel(); }
+
+  RecordingGraphics Draw(double t, double td, const CloudBasicsChoices& c, double w = 700,
+                         double h = 685) {
+    m.CalculateParcelAscent(1013, t, td, 198);
+    RecordingGraphics g(w, h);
+    DrawCloudBasics(g, m, settings, c);
+    return g;
+  }
+
+  static std::vector<DrawCall> Lines(const RecordingGraphics& g, Color color, double pen) {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : g.Calls("DrawLine"))
+      if (c.ForeColor == color && c.PenWidth == pen) out.push_back(c);
+    return out;
+  }
+  static std::optional<DrawCall> StringCall(const RecordingGraphics& g, const QString& text) {
+    for (const DrawCall& c : g.Calls("DrawString"))
+      if (c.Text == text) return c;
+    return std::nullopt;
+  }
+  static bool Has(const RecordingGraphics& g, const QString& text) {
+    const auto s = g.Strings();
+    return std::find(s.begin(), s.end(), text) != s.end();
+  }
+
+  AtmosphereModel m;
+  DrawingSettings settings = OpeningSettings();
+};
+
+void ExpectAt(const std::optional<DrawCall>& c, double x, double y) {
+  ASSERT_TRUE(c.has_value());
+  EXPECT_NEAR(c->Args[0], x, 1e-9) << c->Text.toStdString();
+  EXPECT_NEAR(c->Args[1], y, 1e-9) << c->Text.toStdString();
+}
+
+TEST(CloudBasicsLayout, ChartFollowsTheSurface) {
+  const double l10 = 1 / std::log(10.0);
+  struct Case { double w, h, left, right, top, bottom, xScale; };
+  for (const Case& k : {Case{700, 685, 70, 400, 68.5, 582.25, 2.2}, Case{800, 700, 80, 500, 70, 595, 2.8}}) {
+    const auto L = LayOutCloudBasics(k.w, k.h, l10);
+    EXPECT_DOUBLE_EQ(L.left, k.left);
+    EXPECT_DOUBLE_EQ(L.right, k.right);
+    EXPECT_DOUBLE_EQ(L.top, k.top);
+    EXPECT_DOUBLE_EQ(L.bottom, k.bottom);
+    EXPECT_DOUBLE_EQ(L.xScale, k.xScale);
+    EXPECT_NEAR(L.Y(200), k.top, 1e-9);
+    EXPECT_NEAR(L.Y(1013), k.bottom, 1e-9);
+    EXPECT_NEAR(L.X(-120), k.left, 1e-9);
+    EXPECT_NEAR(L.X(30), k.right, 1e-9);
+  }
+}
+
+TEST(CloudBasicsDragLevel, BandAndLinearMappingOnTheDesignCanvas) {
+  struct Case { int x, y; std::optional<Integer> level; };
+  const Case cases[] = {
+      {70, 69, 200}, {70, 100, 249}, {70, 325, 605}, {70, 582, 1012},
+      {56, 325, 605}, {84, 325, 605}, {55, 325, std::nullopt}, {85, 325, std::nullopt},
+      // beyond the axis ends the band still hits; the level stays within the slider
+      {70, 583, 1013}, {70, 597, 1013}, {70, 54, 200},
+      {70, 53, std::nullopt}, {70, 598, std::nullopt}};
+  for (const Case& k : cases)
+    EXPECT_EQ(CloudBasicsDragLevel(700, 685, k.x, k.y, 200, 1013), k.level) << k.x << "," << k.y;
+  // The band follows a resized canvas.
+  EXPECT_EQ(CloudBasicsDragLevel(800, 700, 80, 70, 200, 1013), 200);
+  EXPECT_EQ(CloudBasicsDragLevel(800, 700, 65, 300, 200, 1013), std::nullopt);
+  // A canvas without height has no axis to map onto.
+  EXPECT_EQ(CloudBasicsDragLevel(700, 0, 70, 5, 200, 1013), std::nullopt);
+}
+
+TEST_F(CloudBasicsDrawing, FrameTitlesTicksAndLegendOnTheDesignCanvas) {
+  const auto g = Draw(20, 10, {});
+  EXPECT_DOUBLE_EQ(m.zP, 1013);
+  const auto lines = g.Calls("DrawLine");
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0].Args, (std::vector<double>{70, 68.5, 70, 582.25}));
+  EXPECT_EQ(lines[1].Args, (std::vector<double>{70, 582.25, 400, 582.25}));
+  EXPECT_EQ(lines[0].ForeColor, settings.gColor);
+
+  ExpectAt(StringCall(g, "Temperature Change"), 235 - 75, 68.5 - 45);
+  ExpectAt(StringCall(g, "of Rising/Sinking Air Parcel"), 235 - 110, 68.5 - 15);
+  EXPECT_EQ(StringCall(g, "Temperature Change")->TextSize, 20);
+  ExpectAt(StringCall(g, "-120"), 70 - 12, 582.25 + 25);
+  ExpectAt(StringCall(g, "30"), 400 - 12, 582.25 + 25);
+  const auto legend = StringCall(g, "          Temperature [ºC]           ");
+  ExpectAt(legend, 125, 582.25 + 45 + 2);
+  EXPECT_EQ(legend->ForeColor, RGB(0, 0, 255));
+  ExpectAt(StringCall(g, " Dew Point Temperature [ºC] "), 125, 582.25 + 45 + 24);
+  ExpectAt(StringCall(g, "Temperature and Dew Point [ºC]"), 117, 582.25 + 45 + 46);
+  for (int p = 200; p <= 1000; p += 100) {
+    const auto label = StringCall(g, QString::number(p));
+    ASSERT_TRUE(label.has_value()) << p;
+    EXPECT_EQ(label->TextSize, 12);
+  }
+  EXPECT_FALSE(StringCall(g, "1013").has_value());
+
+  const auto shapes = g.Calls("DrawObject");
+  ASSERT_EQ(shapes.size(), 1u);  // no cloud: only the axis title
+  ASSERT_TRUE(shapes[0].String.has_value());
+  EXPECT_EQ(shapes[0].String->Text, "Air Pressure above Surface [mb]");
+  EXPECT_DOUBLE_EQ(shapes[0].String->Rotation, -1.57);
+  EXPECT_EQ(shapes[0].Args, (std::vector<double>{20, (68.5 + 582.25) / 2}));
+}
+
+TEST_F(CloudBasicsDrawing, SurfaceParcelIsALightBlueSquareWithOneSegmentPaths) {
+  CloudBasicsChoices c;
+  c.atmData = true;
+  const auto g = Draw(20, 10, c);
+  const auto fills = g.Calls("FillRect");
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].ForeColor, kLightBlue);
+  const double h = 10 * std::pow(1.3 / m.pD(1013), 0.3333333333333333);
+  EXPECT_EQ(fills[0].Args, (std::vector<double>{70 - h, 582.25 - h, 2 * h, 2 * h}));
+  EXPECT_NEAR(2 * h, 20, 1);
+  EXPECT_EQ(g.Calls("DrawRect")[0].ForeColor, RGB(0, 0, 0));
+
+  EXPECT_EQ(Lines(g, settings.v1Color, 3).size(), 1u);
+  EXPECT_EQ(Lines(g, settings.v2Color, 3).size(), 1u);
+  EXPECT_TRUE(Lines(g, kMagenta, 3).empty());
+  EXPECT_TRUE(Lines(g, kOrange, 1).empty());
+
+  const auto dots = g.Calls("FillOval");
+  ASSERT_EQ(dots.size(), 2u);
+  EXPECT_EQ(dots[0].Args, (std::vector<double>{(20 + 120) * 2.2 + 70 - 2, 580.25, 5, 5}));
+  EXPECT_EQ(dots[1].Args, (std::vector<double>{(10 + 120) * 2.2 + 70 - 2, 580.25, 5, 5}));
+
+  // The panel at the surface: nothing has condensed.
+  ExpectAt(StringCall(g, "Atmospheric Properties"), 450 + 82.5, 171.25 + 25);
+  ExpectAt(StringCall(g, "         Pressure = "), 450, 171.25 + 75);
+  ExpectAt(StringCall(g, "1013.0 mb"), 615, 171.25 + 75);
+  ExpectAt(StringCall(g, ".000 km"), 615, 171.25 + 100);
+  ExpectAt(StringCall(g, "20.0ºC"), 615, 171.25 + 125);
+  ExpectAt(StringCall(g, "0.00 g/kg"), 615, 171.25 + 225);
+  ExpectAt(StringCall(g, ".0ºC"), 635, 171.25 + 250);
+}
+
+TEST_F(CloudBasicsDrawing, AboveTheCondensationLevelPathsCloudWarmingAndPanel) {
+  CloudBasicsChoices c;
+  c.parcelLevel = 450;
+  c.cloud = true;
+  c.atmData = true;
+  const auto g = Draw(20, 10, c);
+  const Integer lcl = m.iLCL;
+  ASSERT_GT(lcl, 451);
+  ASSERT_LT(lcl, 1013);
+  const auto L = LayOutCloudBasics(700, 685, m.cLog10);
+
+  EXPECT_EQ(g.Calls("FillRect")[0].ForeColor, kWhite);
+  // Blue and red to iLCL - 1, magenta from iLCL to the level above the parcel.
+  const auto blue = Lines(g, settings.v1Color, 3);
+  EXPECT_EQ(blue.size(), static_cast<size_t>(1013 - (lcl - 1) + 1));
+  EXPECT_NEAR(blue.back().Args[3], L.Y(lcl - 2), 1e-9);
+  EXPECT_EQ(Lines(g, settings.v2Color, 3).size(), blue.size());
+  const auto magenta = Lines(g, kMagenta, 3);
+  EXPECT_EQ(magenta.size(), static_cast<size_t>(lcl - 449 + 1));
+  EXPECT_NEAR(magenta.front().Args[1], L.Y(lcl), 1e-9);
+  EXPECT_NEAR(magenta.back().Args[3], L.Y(448), 1e-9);
+
+  const auto arcs = g.Calls("DrawObject");
+  ASSERT_EQ(arcs.size(), 2u);
+  ASSERT_TRUE(arcs[1].Arc.has_value());
+  EXPECT_DOUBLE_EQ(arcs[1].Arc->Width, 165);
+  EXPECT_NEAR(arcs[1].Arc->Height, 2 * (L.Y(m.pLCL) - L.Y(450)), 1e-9);
+  EXPECT_DOUBLE_EQ(arcs[1].Arc->StartAngle, m.Pi);
+  EXPECT_EQ(arcs[1].Arc->FillColor, kWhite);
+  EXPECT_NEAR(arcs[1].Args[0], 235, 1e-9);
+  EXPECT_NEAR(arcs[1].Args[1], L.Y(m.pLCL), 1e-9);
+  const auto base = Lines(g, settings.gColor, 1);
+  EXPECT_TRUE(std::any_of(base.begin(), base.end(), [&](const DrawCall& d) {
+    return d.Args == std::vector<double>{235 - 82.5, L.Y(m.pLCL), 235 + 82.5, L.Y(m.pLCL)};
+  }));
+
+  const double warming = m.pT(450) - m.pTdry(450);
+  ASSERT_GT(warming, 0);
+  const auto gap = Lines(g, kOrange, 1);
+  ASSERT_EQ(gap.size(), 1u);
+  EXPECT_EQ(gap[0].Args, (std::vector<double>{L.X(m.pTdry(450)), L.Y(450) - 2, L.X(m.pT(450)), L.Y(450) - 2}));
+  const QString label = Format(warming, "+##.0") + "ºC";
+  ExpectAt(StringCall(g, label), L.X(m.pT(450)) + 6, L.Y(450) + 6);
+  EXPECT_EQ(StringCall(g, label)->TextSize, 18);
+  EXPECT_EQ(Lines(g, kLightBlue, 1).size(), static_cast<size_t>(lcl - 449 + 1));
+
+  EXPECT_TRUE(Has(g, "450.0 mb"));
+  EXPECT_TRUE(Has(g, Format(m.pW(450), "##.00") + " g/kg"));
+  EXPECT_TRUE(Has(g, Format(m.pW(1013) - m.pW(450), "##.00") + " g/kg"));
+  ExpectAt(StringCall(g, Format(warming, "-##.0") + "ºC"), 635, 171.25 + 250);
+  EXPECT_FALSE(Has(g, "0.00 g/kg"));
+}
+
+TEST_F(CloudBasicsDrawing, AtTheCondensationLevelTheDomeIsFlatAndNothingIsMagenta) {
+  m.CalculateParcelAscent(1013, 20, 10, 198);
+  CloudBasicsChoices c;
+  c.parcelLevel = m.iLCL;
+  c.cloud = true;
+  c.atmData = true;
+  const auto g = Draw(20, 10, c);
+  EXPECT_EQ(g.Calls("FillRect")[0].ForeColor, kWhite);
+  const auto shapes = g.Calls("DrawObject");
+  ASSERT_EQ(shapes.size(), 2u);
+  EXPECT_DOUBLE_EQ(shapes[1].Arc->Height, 0);
+  EXPECT_TRUE(Lines(g, kMagenta, 3).empty());
+  EXPECT_EQ(Lines(g, settings.v1Color, 3).size(), static_cast<size_t>(1013 - m.iLCL + 1));
+  EXPECT_TRUE(Has(g, "0.00 g/kg"));
+  EXPECT_TRUE(Has(g, Format(m.pW(1013), "##.00") + " g/kg"));
+}
+
+TEST_F(CloudBasicsDrawing, SaturatedSurfaceIsMagentaAboveTheTwoLowestLayers) {
+  CloudBasicsChoices c;
+  c.parcelLevel = 900;
+  const auto g = Draw(15, 15, c);
+  EXPECT_EQ(m.iLCL, 1013);
+  EXPECT_EQ(g.Calls("FillRect")[0].ForeColor, kWhite);
+  EXPECT_EQ(Lines(g, settings.v1Color, 3).size(), 2u);
+  EXPECT_EQ(Lines(g, kMagenta, 3).size(), static_cast<size_t>(1013 - 899 + 1));
+}
+
+TEST_F(CloudBasicsDrawing, WarmingWithoutTemperaturePathsDrawsThinPathsAboveCondensation) {
+  CloudBasicsChoices c;
+  c.parcelLevel = 400;
+  c.parcelTemperature = false;
+  const auto g = Draw(20, 10, c);
+  for (const DrawCall& d : g.Calls("DrawLine")) EXPECT_NE(d.PenWidth, 3);
+  EXPECT_EQ(Lines(g, kMagenta, 1).size(), static_cast<size_t>(m.iLCL - 399 + 1));
+  EXPECT_EQ(Lines(g, kLightBlue, 1).size(), static_cast<size_t>(m.iLCL - 399 + 1));
+  EXPECT_EQ(Lines(g, kOrange, 1).size(), 1u);
+
+  c.warming = false;
+  RecordingGraphics none(700, 685);
+  DrawCloudBasics(none, m, settings, c);
+  EXPECT_TRUE(Lines(none, kMagenta, 1).empty());
+  EXPECT_TRUE(Lines(none, kOrange, 1).empty());
+}
+
+TEST_F(CloudBasicsDrawing, KmLinesMarkEveryWholeKmUpTo200Mb) {
+  CloudBasicsChoices c;
+  c.isobars = true;
+  const auto g = Draw(20, 10, c);
+  const auto L = LayOutCloudBasics(700, 685, m.cLog10);
+  const int top = static_cast<int>(m.pZ(200));
+  ASSERT_GE(top, 10);
+  for (int k = 1; k <= top; ++k) {
+    const auto label = StringCall(g, QString::number(k) + " km");
+    ASSERT_TRUE(label.has_value()) << k;
+    EXPECT_DOUBLE_EQ(label->Args[0], 406);
+    // The line stands at the pressure where the parcel's height reaches k.
+    Integer level = 1013;
+    while (m.pZ(level - 1) < k) --level;
+    const double y = label->Args[1] - 3;
+    EXPECT_LE(y, L.Y(level) + 1e-9);
+    EXPECT_GE(y, L.Y(level - 1) - 1e-9);
+  }
+  EXPECT_FALSE(Has(g, QString::number(top + 1) + " km"));
+  // One dot every spaceDot pixels across the chart, for every line.
+  const size_t dots = 330 / 3 + 1;
+  EXPECT_EQ(Lines(g, settings.gColor, 1).size() - 2 - 9 - 6, dots * top);
+}
+
+TEST_F(CloudBasicsDrawing, WhiteBackgroundIsFilledFirstAndTheExportScales) {
+  settings.WhiteBackground = true;
+  const auto g = Draw(20, 10, {}, 800, 700);
+  ASSERT_FALSE(g.Calls().empty());
+  const DrawCall& first = g.Calls().front();
+  EXPECT_EQ(first.Op, "FillRect");
+  EXPECT_EQ(first.ForeColor, kWhite);
+  EXPECT_EQ(first.Args, (std::vector<double>{0, 0, 800, 700}));
+  EXPECT_EQ(g.Calls("DrawLine")[0].Args, (std::vector<double>{80, 70, 80, 595}));
+}
+
+}  // namespace
+}  // namespace orsolan
