@@ -6,6 +6,7 @@
 #include "app/Orsolan.h"
 #include "model/Numeric.h"
 #include "platform/Text.h"
+#include "tabs/cloud_basics/CloudBasicsTab.h"
 
 namespace orsolan {
 
@@ -62,10 +63,8 @@ void Orsolan::NavigationTabPanel_Change(TabPanel& panel) {
       break;
     }
     case 3:
-      CalculateParcelAscent(kSurfacePressure, SfcTempScrollBarC()->Value() / 10.0 - 20,
-                            SfcTdScrollBarC()->Value() / 10.0 - 20, kTopLevel);
+      LiftCloudBasicsParcel(*this);
       InfoTextC();
-      CloudBasicsCanvasC()->Refresh(true);
       break;
     case 4:
       LoadBuoyancySounding(*this);

@@ -8,19 +8,14 @@
 #include "model/AtmosphereModel.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/Text.h"
+#include "support/OpeningSettings.h"
 #include "support/QtPrinters.h"
 #include "tabs/cloud_basics/CloudBasicsDrawing.h"
 
 namespace orsolan {
 namespace {
 
-DrawingSettings OpeningSettings() {
-  DrawingSettings s;
-  s.SetOpeningColours();
-  s.SetOpeningPens();
-  s.SetOpeningOverlayColours();
-  return s;
-}
+using testing::OpeningSettings;
 
 const Color kMagenta = RGB(255, 0, 255);
 const Color kLightBlue = RGB(125, 125, 255);

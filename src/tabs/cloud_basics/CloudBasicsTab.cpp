@@ -22,13 +22,6 @@ void ReadSwitch(CheckBox* box, bool& value) {
   if (box) value = box->Value();
 }
 
-// The parcel from the two surface sliders as they stand, then the diagram.
-void LiftSurfaceParcel(Orsolan& w) {
-  w.CalculateParcelAscent(kSurfacePressure, CloudDegrees(w.SfcTempScrollBarC()->Value()),
-                          CloudDegrees(w.SfcTdScrollBarC()->Value()), kTopLevel);
-  RepaintCloudBasics(w);
-}
-
 // A press or drag on the canvas: sets the parcel level when it lies on the band around
 // the pressure axis.
 bool DragParcel(Orsolan& w, Canvas& canvas, int x, int y) {
@@ -42,6 +35,12 @@ bool DragParcel(Orsolan& w, Canvas& canvas, int x, int y) {
 }
 
 }  // namespace
+
+void LiftCloudBasicsParcel(Orsolan& w) {
+  w.CalculateParcelAscent(kSurfacePressure, CloudDegrees(w.SfcTempScrollBarC()->Value()),
+                          CloudDegrees(w.SfcTdScrollBarC()->Value()), kTopLevel);
+  RepaintCloudBasics(w);
+}
 
 CloudBasicsChoices ReadCloudBasicsChoices(Orsolan& w) {
   CloudBasicsChoices c;
@@ -81,7 +80,7 @@ void Orsolan::SfcTempScrollBarC_ValueChanged(ScrollBar& slider) {
     dewPoint.SetValue(v);  // its own handler lifts the parcel
     return;
   }
-  LiftSurfaceParcel(*this);
+  LiftCloudBasicsParcel(*this);
 }
 
 void Orsolan::SfcTdScrollBarC_ValueChanged(ScrollBar& slider) {
@@ -92,7 +91,7 @@ void Orsolan::SfcTdScrollBarC_ValueChanged(ScrollBar& slider) {
     temperature.SetValue(v);  // its own handler lifts the parcel
     return;
   }
-  LiftSurfaceParcel(*this);
+  LiftCloudBasicsParcel(*this);
 }
 
 void Orsolan::ShowAtmDataCheckBoxC_Action(CheckBox&) { RepaintCloudBasics(*this); }

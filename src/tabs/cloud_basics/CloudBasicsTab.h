@@ -12,6 +12,10 @@ class Orsolan;
 // exist keeps its design value.
 CloudBasicsChoices ReadCloudBasicsChoices(Orsolan& w);
 
+// Lifts the parcel from the two surface sliders as they stand (no dew-point rule) and
+// repaints the tab's canvas.
+void LiftCloudBasicsParcel(Orsolan& w);
+
 // The tab's diagram on any surface: the canvas's paint and the saved picture.
 void DrawCloudBasicsTab(Orsolan& w, Graphics& g);
 

@@ -1,0 +1,15 @@
+#pragma once
+// The drawing settings as the main window sets them when it opens, without a window.
+#include "app/DrawingSettings.h"
+
+namespace orsolan::testing {
+
+inline DrawingSettings OpeningSettings() {
+  DrawingSettings s;
+  s.SetOpeningColours();
+  s.SetOpeningPens();
+  s.SetOpeningOverlayColours();
+  return s;
+}
+
+}  // namespace orsolan::testing
