@@ -8,14 +8,11 @@
 #include "model/AtmosphereModel.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/Text.h"
-#include "support/OpeningSettings.h"
 #include "support/QtPrinters.h"
 #include "tabs/cloud_basics/CloudBasicsDrawing.h"
 
 namespace orsolan {
 namespace {
-
-using testing::OpeningSettings;
 
 const Color kMagenta = RGB(255, 0, 255);
 const Color kLightBlue = RGB(125, 125, 255);
@@ -52,7 +49,7 @@ class CloudBasicsDrawing : public ::testing::Test {
   }
 
   AtmosphereModel m;
-  DrawingSettings settings = OpeningSettings();
+  DrawingSettings settings = DrawingSettings::Opening();
 };
 
 void ExpectAt(const std::optional<DrawCall>& c, double x, double y) {

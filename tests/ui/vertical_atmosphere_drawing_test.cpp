@@ -6,7 +6,6 @@
 #include "app/DrawingSettings.h"
 #include "model/AtmosphereModel.h"
 #include "platform/RecordingGraphics.h"
-#include "support/OpeningSettings.h"
 #include "support/QtPrinters.h"
 #include "tabs/vertical_atmosphere/VerticalAtmosphereDrawing.h"
 
@@ -14,8 +13,6 @@ namespace orsolan {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-using testing::OpeningSettings;
 
 QString Name(const std::string& s) { return QString::fromStdString(s); }
 
@@ -68,7 +65,7 @@ class VerticalAtmosphereDrawing : public ::testing::Test {
   }
 
   AtmosphereModel soundings;
-  DrawingSettings settings = OpeningSettings();
+  DrawingSettings settings = DrawingSettings::Opening();
 };
 
 void ExpectAt(const DrawCall& c, double x, double y) {
