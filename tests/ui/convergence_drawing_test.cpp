@@ -8,6 +8,7 @@
 #include "app/DrawingSettings.h"
 #include "model/AtmosphereModel.h"
 #include "platform/RecordingGraphics.h"
+#include "support/OpeningSettings.h"
 #include "support/QtPrinters.h"
 #include "tabs/convergence/ConvergenceDrawing.h"
 
@@ -16,13 +17,7 @@ namespace {
 
 constexpr double kDtR = 3.141592654 / 180;
 
-DrawingSettings OpeningSettings() {
-  DrawingSettings s;
-  s.SetOpeningColours();
-  s.SetOpeningPens();
-  s.SetOpeningOverlayColours();
-  return s;
-}
+using testing::OpeningSettings;
 
 ConvergenceChoices NoOverlay(Integer scenario = 0) {
   ConvergenceChoices c;
