@@ -6,6 +6,7 @@
 #include "app/DrawingSettings.h"
 #include "model/AtmosphereModel.h"
 #include "platform/RecordingGraphics.h"
+#include "support/OpeningSettings.h"
 #include "support/QtPrinters.h"
 #include "tabs/vertical_atmosphere/VerticalAtmosphereDrawing.h"
 
@@ -14,13 +15,7 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-DrawingSettings OpeningSettings() {
-  DrawingSettings s;
-  s.SetOpeningColours();
-  s.SetOpeningPens();
-  s.SetOpeningOverlayColours();
-  return s;
-}
+using testing::OpeningSettings;
 
 QString Name(const std::string& s) { return QString::fromStdString(s); }
 
