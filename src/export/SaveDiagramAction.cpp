@@ -1,5 +1,6 @@
 #include "app/Orsolan.h"
 #include "export/DiagramExport.h"
+#include "tabs/mountains/MountainsTab.h"
 #include "tabs/vertical_atmosphere/VerticalAtmosphereTab.h"
 
 namespace orsolan {
@@ -8,6 +9,7 @@ namespace orsolan {
 DiagramTable ExportableDiagrams(Orsolan& w) {
   DiagramTable t;
   t[1].draw = [&w](Graphics& g) { DrawVerticalAtmosphereTab(w, g); };
+  t[5].draw = [&w](Graphics& g) { DrawMountainsTab(w, g); };
   return t;
 }
 
