@@ -2,6 +2,7 @@
 #include "export/DiagramExport.h"
 #include "tabs/buoyancy/BuoyancyTab.h"
 #include "tabs/convergence/ConvergenceTab.h"
+#include "tabs/mountains/MountainsTab.h"
 #include "tabs/vertical_atmosphere/VerticalAtmosphereTab.h"
 
 namespace orsolan {
@@ -11,6 +12,7 @@ DiagramTable ExportableDiagrams(Orsolan& w) {
   DiagramTable t;
   t[1].draw = [&w](Graphics& g) { DrawVerticalAtmosphereTab(w, g); };
   t[4].draw = [&w](Graphics& g) { DrawBuoyancyTab(w, g); };
+  t[5].draw = [&w](Graphics& g) { DrawMountainsTab(w, g); };
   t[6].draw = [&w](Graphics& g) { DrawConvergenceTab(w, g); };
   return t;
 }
