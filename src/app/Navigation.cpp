@@ -6,6 +6,7 @@
 #include "app/Orsolan.h"
 #include "model/Numeric.h"
 #include "platform/Text.h"
+#include "tabs/ideal_gas_law/IdealGasLawTab.h"
 
 namespace orsolan {
 
@@ -14,7 +15,6 @@ namespace {
 constexpr Integer kTopLevel = 198;          // the Ideal Gas Law and Cloud Basics ascents
 constexpr Integer kBuoyancyTopLevel = 59;
 constexpr double kSurfacePressure = 1013;
-constexpr double kMixingRatioFactor = 622.0049440002209;
 
 // A Buoyancy slider value v stands for v/10 - 30 ºC.
 double BuoyancyDegrees(Integer v) { return v / 10.0 - 30; }
@@ -52,15 +52,11 @@ void Orsolan::NavigationTabPanel_Change(TabPanel& panel) {
       InfoTextA();
       VerticalAtmosphereCanvasA()->Refresh(true);
       break;
-    case 2: {
-      const double t = SfcTempScrollBarB()->Value() / 10.0;
-      const double s = WaterPercentScrollBarB()->Value() / 100.0;
-      const double w = s * kMixingRatioFactor / (100 - s);
-      CalculateParcelAscent(kSurfacePressure, t, CalculateDewpointTemperature(kSurfacePressure, w, t), kTopLevel);
+    case 2:
+      LiftGasLawParcel(*this);
       InfoTextB();
       GasLawCanvasB()->Refresh(true);
       break;
-    }
     case 3:
       CalculateParcelAscent(kSurfacePressure, SfcTempScrollBarC()->Value() / 10.0 - 20,
                             SfcTdScrollBarC()->Value() / 10.0 - 20, kTopLevel);

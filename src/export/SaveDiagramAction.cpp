@@ -1,5 +1,6 @@
 #include "app/Orsolan.h"
 #include "export/DiagramExport.h"
+#include "tabs/ideal_gas_law/IdealGasLawTab.h"
 #include "tabs/vertical_atmosphere/VerticalAtmosphereTab.h"
 
 namespace orsolan {
@@ -8,6 +9,7 @@ namespace orsolan {
 DiagramTable ExportableDiagrams(Orsolan& w) {
   DiagramTable t;
   t[1].draw = [&w](Graphics& g) { DrawVerticalAtmosphereTab(w, g); };
+  t[2].draw = [&w](Graphics& g) { DrawIdealGasLawTab(w, g); };
   return t;
 }
 
