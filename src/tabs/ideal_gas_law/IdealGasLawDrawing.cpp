@@ -153,6 +153,19 @@ QString DewPointText(double td) {
   return std::isnan(td) ? QStringLiteral("Doesn't Exist") : Celsius(td);
 }
 
+// Rows 2 to 7 of one column of the properties table: the parcel at level b, with the
+// mixing ratio given.
+template <class Row>
+void DrawLevelRows(Graphics& g, const AtmosphereModel& m, Integer b, double mixingRatio, double x,
+                   Row row) {
+  g.DrawString(Str(m.pP(b)) + QStringLiteral(" mb"), x, row(2));
+  g.DrawString(Celsius(m.pT(b)), x, row(3));
+  g.DrawString(DewPointText(m.pTd(b)), x, row(4));
+  g.DrawString(Format(m.pRH(b), "###.0") + QStringLiteral("%"), x, row(5));
+  g.DrawString(Format(mixingRatio, "##.00") + QStringLiteral(" g/kg"), x, row(6));
+  g.DrawString(Format(m.pD(b), "#.00") + QStringLiteral(" kg/m^3"), x, row(7));
+}
+
 void DrawPropertiesTable(Graphics& g, const AtmosphereModel& m, Integer b, double centerX,
                          double height) {
   const double xP = centerX - 30;
@@ -174,8 +187,6 @@ void DrawPropertiesTable(Graphics& g, const AtmosphereModel& m, Integer b, doubl
   };
   for (int k = 1; k <= 8; ++k) g.DrawString(QString::fromUtf8(kLabels[k - 1]), xL, row(k));
 
-  const QString gkg = QStringLiteral(" g/kg");
-  const QString kgm3 = QStringLiteral(" kg/m^3");
   const double surfaceW = m.pW(kSurface);
 
   g.Italic = true;
@@ -185,24 +196,14 @@ void DrawPropertiesTable(Graphics& g, const AtmosphereModel& m, Integer b, doubl
   const double w = m.pW(b) > surfaceW ? surfaceW : m.pW(b);
   const double warming = std::max(m.pT(b) - m.pTdry(b), 0.0);
   g.DrawString(Format(m.pZ(b), "##.000") + QStringLiteral(" km"), xP, row(1));
-  g.DrawString(Str(m.pP(b)) + QStringLiteral(" mb"), xP, row(2));
-  g.DrawString(Celsius(m.pT(b)), xP, row(3));
-  g.DrawString(DewPointText(m.pTd(b)), xP, row(4));
-  g.DrawString(Format(m.pRH(b), "###.0") + QStringLiteral("%"), xP, row(5));
-  g.DrawString(Format(w, "##.00") + gkg, xP, row(6));
-  g.DrawString(Format(m.pD(b), "#.00") + kgm3, xP, row(7));
+  DrawLevelRows(g, m, b, w, xP, row);
   g.DrawString(Celsius(warming), xP + 90, row(8));
 
   g.Italic = true;
   g.DrawString(QStringLiteral("At Surface"), xS, yH);
   g.Italic = false;
   g.DrawString(QStringLiteral("    0 km"), xS, row(1));
-  g.DrawString(Str(m.pP(kSurface)) + QStringLiteral(" mb"), xS, row(2));
-  g.DrawString(Celsius(m.pT(kSurface)), xS, row(3));
-  g.DrawString(DewPointText(m.pTd(kSurface)), xS, row(4));
-  g.DrawString(Format(m.pRH(kSurface), "###.0") + QStringLiteral("%"), xS, row(5));
-  g.DrawString(Format(surfaceW, "##.00") + gkg, xS, row(6));
-  g.DrawString(Format(m.pD(kSurface), "#.00") + kgm3, xS, row(7));
+  DrawLevelRows(g, m, kSurface, surfaceW, xS, row);
 }
 
 }  // namespace
