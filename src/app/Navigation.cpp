@@ -2,6 +2,7 @@
 #include "app/Orsolan.h"
 #include "model/Numeric.h"
 #include "tabs/buoyancy/BuoyancyTab.h"
+#include "tabs/ideal_gas_law/IdealGasLawTab.h"
 
 namespace orsolan {
 
@@ -9,7 +10,6 @@ namespace {
 
 constexpr Integer kTopLevel = 198;          // the Ideal Gas Law and Cloud Basics ascents
 constexpr double kSurfacePressure = 1013;
-constexpr double kMixingRatioFactor = 622.0049440002209;
 
 }  // namespace
 
@@ -19,15 +19,11 @@ void Orsolan::NavigationTabPanel_Change(TabPanel& panel) {
       InfoTextA();
       VerticalAtmosphereCanvasA()->Refresh(true);
       break;
-    case 2: {
-      const double t = SfcTempScrollBarB()->Value() / 10.0;
-      const double s = WaterPercentScrollBarB()->Value() / 100.0;
-      const double w = s * kMixingRatioFactor / (100 - s);
-      CalculateParcelAscent(kSurfacePressure, t, CalculateDewpointTemperature(kSurfacePressure, w, t), kTopLevel);
+    case 2:
+      LiftGasLawParcel(*this);
       InfoTextB();
       GasLawCanvasB()->Refresh(true);
       break;
-    }
     case 3:
       CalculateParcelAscent(kSurfacePressure, SfcTempScrollBarC()->Value() / 10.0 - 20,
                             SfcTdScrollBarC()->Value() / 10.0 - 20, kTopLevel);

@@ -2,6 +2,7 @@
 #include "export/DiagramExport.h"
 #include "tabs/buoyancy/BuoyancyTab.h"
 #include "tabs/convergence/ConvergenceTab.h"
+#include "tabs/ideal_gas_law/IdealGasLawTab.h"
 #include "tabs/mountains/MountainsTab.h"
 #include "tabs/vertical_atmosphere/VerticalAtmosphereTab.h"
 
@@ -11,6 +12,7 @@ namespace orsolan {
 DiagramTable ExportableDiagrams(Orsolan& w) {
   DiagramTable t;
   t[1].draw = [&w](Graphics& g) { DrawVerticalAtmosphereTab(w, g); };
+  t[2].draw = [&w](Graphics& g) { DrawIdealGasLawTab(w, g); };
   t[4].draw = [&w](Graphics& g) { DrawBuoyancyTab(w, g); };
   t[5].draw = [&w](Graphics& g) { DrawMountainsTab(w, g); };
   t[6].draw = [&w](Graphics& g) { DrawConvergenceTab(w, g); };
