@@ -18,7 +18,7 @@ void BM_SaveVerticalAtmosphereAsPng(benchmark::State& state) {
   bench::EnsureGuiApplication();
   AtmosphereModel model;
   model.OpenModel();
-  const DrawingSettings s = DrawingSettings::Opening();
+  const DrawingSettings s = bench::OpeningSettings();
   QTemporaryDir dir;
   const QString file = dir.filePath("diagram.png");
   const auto previousDialog = SetSaveFileDialog([&](const QStringList& filters, const QString&) {

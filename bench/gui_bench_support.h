@@ -1,5 +1,6 @@
 #pragma once
-// What the drawing benchmarks share: a headless GUI application (text needs one).
+// What the drawing benchmarks share: a headless GUI application (text needs one) and
+// the drawing settings the main window opens with.
 #include <QGuiApplication>
 
 #include "app/DrawingSettings.h"
@@ -13,6 +14,14 @@ inline void EnsureGuiApplication() {
   static char name[] = "orsolan_bench";
   static char* argv[] = {name, nullptr};
   static QGuiApplication app(argc, argv);
+}
+
+inline DrawingSettings OpeningSettings() {
+  DrawingSettings s;
+  s.SetOpeningColours();
+  s.SetOpeningPens();
+  s.SetOpeningOverlayColours();
+  return s;
 }
 
 }  // namespace orsolan::bench

@@ -23,7 +23,7 @@ const AtmosphereModel& Soundings() {
 
 void DrawOnPicture(benchmark::State& state, VerticalAtmosphereChoices choices) {
   bench::EnsureGuiApplication();
-  const DrawingSettings s = DrawingSettings::Opening();
+  const DrawingSettings s = bench::OpeningSettings();
   Picture picture(800, 700, 32, RGB(255, 255, 240));
   for (auto _ : state) {
     DrawVerticalAtmosphere(picture.Graphics(), Soundings(), s, choices);

@@ -27,12 +27,4 @@ void DrawingSettings::SetOpeningOverlayColours() {
   wColor = RGB(0, 0, 255);
 }
 
-DrawingSettings DrawingSettings::Opening() {
-  DrawingSettings s;
-  s.SetOpeningColours();
-  s.SetOpeningPens();
-  s.SetOpeningOverlayColours();
-  return s;
-}
-
 }  // namespace orsolan

@@ -16,9 +16,6 @@ struct DrawingSettings {
   void SetOpeningColours();        // gColor, v1Color, v2Color, minorColor1, minorColor2
   void SetOpeningPens();           // gPen, vPen, iTick, iLabel, spaceDot, WhiteBackground
   void SetOpeningOverlayColours(); // pColor, nColor, oColor, aColor, wColor
-
-  // Settings with all of the above applied.
-  static DrawingSettings Opening();
 };
 
 }  // namespace orsolan

@@ -1,51 +1,11 @@
-// The tab panel's Change handler and the Buoyancy tab's two surface sliders.
-#include "app/Navigation.h"
-
-#include <utility>
-
+// The tab panel's Change handler.
 #include "app/Orsolan.h"
 #include "model/Numeric.h"
-#include "platform/Text.h"
+#include "tabs/buoyancy/BuoyancyTab.h"
 #include "tabs/cloud_basics/CloudBasicsTab.h"
+#include "tabs/ideal_gas_law/IdealGasLawTab.h"
 
 namespace orsolan {
-
-namespace {
-
-constexpr Integer kTopLevel = 198;          // the Ideal Gas Law and Cloud Basics ascents
-constexpr Integer kBuoyancyTopLevel = 59;
-constexpr double kSurfacePressure = 1013;
-constexpr double kMixingRatioFactor = 622.0049440002209;
-
-// A Buoyancy slider value v stands for v/10 - 30 ºC.
-double BuoyancyDegrees(Integer v) { return v / 10.0 - 30; }
-QString BuoyancyReadOut(Integer v) { return Format(BuoyancyDegrees(v), "-##.0") + QStringLiteral("ºC"); }
-
-Integer ChosenBuoyancySounding(Orsolan& w) { return w.AtmProfilePopupMenuD()->ListIndex() + 1; }
-
-}  // namespace
-
-void ComputeBuoyancyParcel(Orsolan& w) {
-  const Integer k = ChosenBuoyancySounding(w);
-  w.CalculateParcelAscent(w.atmVariable(k, 1, 1), BuoyancyDegrees(w.SfcTempScrollBarD()->Value()),
-                          BuoyancyDegrees(w.SfcTdScrollBarD()->Value()), kBuoyancyTopLevel);
-  w.CalculateBuoyancyProfile(k, kBuoyancyTopLevel);
-  w.BuoyancyCanvasD()->Refresh(true);
-}
-
-void LoadBuoyancySounding(Orsolan& w) {
-  ScrollBar& temperature = *w.SfcTempScrollBarD();
-  ScrollBar& dewPoint = *w.SfcTdScrollBarD();
-  const auto before = std::make_pair(temperature.Value(), dewPoint.Value());
-
-  w.ConvertAtmProfileToPressureLevels(ChosenBuoyancySounding(w));
-  temperature.SetValue(Trunc((w.atmVariable(ChosenBuoyancySounding(w), 1, 3) + 30) * 10));
-  dewPoint.SetValue(Trunc((w.atmVariable(ChosenBuoyancySounding(w), 1, 4) + 30) * 10));
-
-  // A changed value has run the sliders' handlers, the last of which computed the
-  // parcel from both final values; unchanged values ran none.
-  if (std::make_pair(temperature.Value(), dewPoint.Value()) == before) ComputeBuoyancyParcel(w);
-}
 
 void Orsolan::NavigationTabPanel_Change(TabPanel& panel) {
   switch (panel.Value()) {
@@ -53,15 +13,11 @@ void Orsolan::NavigationTabPanel_Change(TabPanel& panel) {
       InfoTextA();
       VerticalAtmosphereCanvasA()->Refresh(true);
       break;
-    case 2: {
-      const double t = SfcTempScrollBarB()->Value() / 10.0;
-      const double s = WaterPercentScrollBarB()->Value() / 100.0;
-      const double w = s * kMixingRatioFactor / (100 - s);
-      CalculateParcelAscent(kSurfacePressure, t, CalculateDewpointTemperature(kSurfacePressure, w, t), kTopLevel);
+    case 2:
+      LiftGasLawParcel(*this);
       InfoTextB();
       GasLawCanvasB()->Refresh(true);
       break;
-    }
     case 3:
       LiftCloudBasicsParcel(*this);
       InfoTextC();
@@ -81,26 +37,6 @@ void Orsolan::NavigationTabPanel_Change(TabPanel& panel) {
     default:  // "Overview", "About"
       break;
   }
-}
-
-void Orsolan::SfcTempScrollBarD_ValueChanged(ScrollBar& slider) {
-  const Integer v = slider.Value();
-  SfcTempOutLabelD()->SetText(BuoyancyReadOut(v));
-  if (v < SfcTdScrollBarD()->Value()) {
-    SfcTdScrollBarD()->SetValue(v);  // its handler recomputes
-    return;
-  }
-  ComputeBuoyancyParcel(*this);
-}
-
-void Orsolan::SfcTdScrollBarD_ValueChanged(ScrollBar& slider) {
-  const Integer v = slider.Value();
-  SfcTdOutLabelD()->SetText(BuoyancyReadOut(v));
-  if (SfcTempScrollBarD()->Value() < v) {
-    SfcTempScrollBarD()->SetValue(v);  // its handler recomputes
-    return;
-  }
-  ComputeBuoyancyParcel(*this);
 }
 
 }  // namespace orsolan

@@ -1,6 +1,10 @@
 #include "app/Orsolan.h"
 #include "export/DiagramExport.h"
+#include "tabs/buoyancy/BuoyancyTab.h"
 #include "tabs/cloud_basics/CloudBasicsTab.h"
+#include "tabs/convergence/ConvergenceTab.h"
+#include "tabs/ideal_gas_law/IdealGasLawTab.h"
+#include "tabs/mountains/MountainsTab.h"
 #include "tabs/vertical_atmosphere/VerticalAtmosphereTab.h"
 
 namespace orsolan {
@@ -9,7 +13,11 @@ namespace orsolan {
 DiagramTable ExportableDiagrams(Orsolan& w) {
   DiagramTable t;
   t[1].draw = [&w](Graphics& g) { DrawVerticalAtmosphereTab(w, g); };
+  t[2].draw = [&w](Graphics& g) { DrawIdealGasLawTab(w, g); };
   t[3].draw = [&w](Graphics& g) { DrawCloudBasicsTab(w, g); };
+  t[4].draw = [&w](Graphics& g) { DrawBuoyancyTab(w, g); };
+  t[5].draw = [&w](Graphics& g) { DrawMountainsTab(w, g); };
+  t[6].draw = [&w](Graphics& g) { DrawConvergenceTab(w, g); };
   return t;
 }
 

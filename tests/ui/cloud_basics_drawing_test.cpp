@@ -8,11 +8,14 @@
 #include "model/AtmosphereModel.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/Text.h"
+#include "support/OpeningSettings.h"
 #include "support/QtPrinters.h"
 #include "tabs/cloud_basics/CloudBasicsDrawing.h"
 
 namespace orsolan {
 namespace {
+
+using testing::OpeningSettings;
 
 const Color kMagenta = RGB(255, 0, 255);
 const Color kLightBlue = RGB(125, 125, 255);
@@ -49,7 +52,7 @@ class CloudBasicsDrawing : public ::testing::Test {
   }
 
   AtmosphereModel m;
-  DrawingSettings settings = DrawingSettings::Opening();
+  DrawingSettings settings = OpeningSettings();
 };
 
 void ExpectAt(const std::optional<DrawCall>& c, double x, double y) {

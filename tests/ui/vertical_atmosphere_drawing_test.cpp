@@ -6,6 +6,7 @@
 #include "app/DrawingSettings.h"
 #include "model/AtmosphereModel.h"
 #include "platform/RecordingGraphics.h"
+#include "support/OpeningSettings.h"
 #include "support/QtPrinters.h"
 #include "tabs/vertical_atmosphere/VerticalAtmosphereDrawing.h"
 
@@ -13,6 +14,8 @@ namespace orsolan {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+using testing::OpeningSettings;
 
 QString Name(const std::string& s) { return QString::fromStdString(s); }
 
@@ -65,7 +68,7 @@ class VerticalAtmosphereDrawing : public ::testing::Test {
   }
 
   AtmosphereModel soundings;
-  DrawingSettings settings = DrawingSettings::Opening();
+  DrawingSettings settings = OpeningSettings();
 };
 
 void ExpectAt(const DrawCall& c, double x, double y) {

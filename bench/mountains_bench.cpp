@@ -1,0 +1,41 @@
+// The Mountains diagram drawn on the 800 x 700 picture of the export: every repaint
+// works out the whole crossing anew, one step per millibar of cloud on either slope, so
+// the tallest cloudy mountain is the case to watch while a slider is dragged.
+#include <benchmark/benchmark.h>
+
+#include "gui_bench_support.h"
+#include "model/AtmosphereModel.h"
+#include "platform/Picture.h"
+#include "tabs/mountains/MountainsDrawing.h"
+
+namespace orsolan {
+namespace {
+
+void DrawOnPicture(benchmark::State& state, const MountainsChoices& choices) {
+  bench::EnsureGuiApplication();
+  const DrawingSettings s = bench::OpeningSettings();
+  AtmosphereModel model;
+  model.OpenModel();
+  Picture picture(800, 700, 32, RGB(255, 255, 240));
+  for (auto _ : state) {
+    DrawMountains(picture.Graphics(), model, s, choices);
+    benchmark::DoNotOptimize(picture.Image().constBits());  // finishes the drawing
+  }
+}
+
+void BM_MountainsOpening(benchmark::State& state) { DrawOnPicture(state, {}); }
+BENCHMARK(BM_MountainsOpening)->Unit(benchmark::kMillisecond);
+
+void BM_MountainsTallSaturated(benchmark::State& state) {
+  MountainsChoices c;
+  c.height = 90;
+  c.temperature = 600;
+  c.dewPoint = 600;
+  c.isobars = true;
+  c.cloudBase = true;
+  DrawOnPicture(state, c);
+}
+BENCHMARK(BM_MountainsTallSaturated)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orsolan

@@ -1,0 +1,16 @@
+#pragma once
+// The drawing settings as the main window sets them when it opens, for drawing tests
+// that need no window.
+#include "app/DrawingSettings.h"
+
+namespace orsolan::testing {
+
+inline DrawingSettings OpeningSettings() {
+  DrawingSettings s;
+  s.SetOpeningColours();
+  s.SetOpeningPens();
+  s.SetOpeningOverlayColours();
+  return s;
+}
+
+}  // namespace orsolan::testing
