@@ -16,12 +16,6 @@ inline void EnsureGuiApplication() {
   static QGuiApplication app(argc, argv);
 }
 
-inline DrawingSettings OpeningSettings() {
-  DrawingSettings s;
-  s.SetOpeningColours();
-  s.SetOpeningPens();
-  s.SetOpeningOverlayColours();
-  return s;
-}
+inline DrawingSettings OpeningSettings() { return DrawingSettings::AtOpening(); }
 
 }  // namespace orsolan::bench

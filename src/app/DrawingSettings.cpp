@@ -27,4 +27,12 @@ void DrawingSettings::SetOpeningOverlayColours() {
   wColor = RGB(0, 0, 255);
 }
 
+DrawingSettings DrawingSettings::AtOpening() {
+  DrawingSettings s;
+  s.SetOpeningColours();
+  s.SetOpeningPens();
+  s.SetOpeningOverlayColours();
+  return s;
+}
+
 }  // namespace orsolan

@@ -16,6 +16,9 @@ struct DrawingSettings {
   void SetOpeningColours();        // gColor, v1Color, v2Color, minorColor1, minorColor2
   void SetOpeningPens();           // gPen, vPen, iTick, iLabel, spaceDot, WhiteBackground
   void SetOpeningOverlayColours(); // pColor, nColor, oColor, aColor, wColor
+
+  // All of the above at once: the settings as the main window opens with them.
+  static DrawingSettings AtOpening();
 };
 
 }  // namespace orsolan

@@ -5,12 +5,6 @@
 
 namespace orsolan::testing {
 
-inline DrawingSettings OpeningSettings() {
-  DrawingSettings s;
-  s.SetOpeningColours();
-  s.SetOpeningPens();
-  s.SetOpeningOverlayColours();
-  return s;
-}
+inline DrawingSettings OpeningSettings() { return DrawingSettings::AtOpening(); }
 
 }  // namespace orsolan::testing

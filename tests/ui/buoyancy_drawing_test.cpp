@@ -8,21 +8,16 @@
 #include "model/AtmosphereModel.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/Text.h"
+#include "support/OpeningSettings.h"
 #include "support/QtPrinters.h"
 #include "tabs/buoyancy/BuoyancyDrawing.h"
 
 namespace orsolan {
+
+using testing::OpeningSettings;
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-DrawingSettings OpeningSettings() {
-  DrawingSettings s;
-  s.SetOpeningColours();
-  s.SetOpeningPens();
-  s.SetOpeningOverlayColours();
-  return s;
-}
 
 // The soundings as the window opens them; a parcel computed as the tab's sliders do it,
 // or a made-up state for the outcome texts.

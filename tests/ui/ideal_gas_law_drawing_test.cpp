@@ -7,21 +7,16 @@
 #include "model/AtmosphereModel.h"
 #include "platform/RecordingGraphics.h"
 #include "platform/Text.h"
+#include "support/OpeningSettings.h"
 #include "support/QtPrinters.h"
 #include "tabs/ideal_gas_law/IdealGasLawDrawing.h"
 
 namespace orsolan {
+
+using testing::OpeningSettings;
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-DrawingSettings OpeningSettings() {
-  DrawingSettings s;
-  s.SetOpeningColours();
-  s.SetOpeningPens();
-  s.SetOpeningOverlayColours();
-  return s;
-}
 
 // The model as the window opens it, with the parcel lifted from 10.0 ºC and a water
 // share of `percent` (the tab's opening state for 1.00 %).

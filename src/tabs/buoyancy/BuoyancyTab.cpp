@@ -5,6 +5,7 @@
 #include "app/Orsolan.h"
 #include "model/Numeric.h"
 #include "platform/Text.h"
+#include "tabs/TabText.h"
 
 namespace orsolan {
 
@@ -12,7 +13,7 @@ namespace {
 
 // A slider value v stands for v/10 - 30 ºC.
 double Degrees(Integer v) { return v / 10.0 - 30; }
-QString ReadOut(Integer v) { return Format(Degrees(v), "-##.0") + QStringLiteral("ºC"); }
+QString ReadOut(Integer v) { return CelsiusText(Degrees(v)); }
 
 Integer ChosenSounding(Orsolan& w) { return w.AtmProfilePopupMenuD()->ListIndex() + 1; }
 

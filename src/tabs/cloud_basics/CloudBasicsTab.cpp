@@ -2,6 +2,7 @@
 
 #include "app/Orsolan.h"
 #include "platform/Text.h"
+#include "tabs/TabText.h"
 
 namespace orsolan {
 
@@ -12,7 +13,7 @@ constexpr Integer kTopLevel = 198;
 
 // A surface slider value v stands for v/10 - 20 ºC.
 double CloudDegrees(Integer v) { return v / 10.0 - 20; }
-QString CloudReadOut(Integer v) { return Format(CloudDegrees(v), "-##.0") + QStringLiteral("ºC"); }
+QString CloudReadOut(Integer v) { return CelsiusText(CloudDegrees(v)); }
 
 void RepaintCloudBasics(Orsolan& w) {
   if (Canvas* canvas = w.CloudBasicsCanvasC()) canvas->Refresh(true);

@@ -7,6 +7,7 @@
 #include "model/AtmosphereModel.h"
 #include "platform/Graphics.h"
 #include "platform/Text.h"
+#include "tabs/TabText.h"
 
 namespace orsolan {
 
@@ -147,10 +148,9 @@ void DrawComposition(Graphics& g, const DrawingSettings& st, const GasLawCube& k
                centerX + 175, y);
 }
 
-QString Celsius(double t) { return Format(t, "-##.0") + QStringLiteral("ºC"); }
 
 QString DewPointText(double td) {
-  return std::isnan(td) ? QStringLiteral("Doesn't Exist") : Celsius(td);
+  return std::isnan(td) ? QStringLiteral("Doesn't Exist") : CelsiusText(td);
 }
 
 // Rows 2 to 7 of one column of the properties table: the parcel at level b, with the
@@ -159,7 +159,7 @@ template <class Row>
 void DrawLevelRows(Graphics& g, const AtmosphereModel& m, Integer b, double mixingRatio, double x,
                    Row row) {
   g.DrawString(Str(m.pP(b)) + QStringLiteral(" mb"), x, row(2));
-  g.DrawString(Celsius(m.pT(b)), x, row(3));
+  g.DrawString(CelsiusText(m.pT(b)), x, row(3));
   g.DrawString(DewPointText(m.pTd(b)), x, row(4));
   g.DrawString(Format(m.pRH(b), "###.0") + QStringLiteral("%"), x, row(5));
   g.DrawString(Format(mixingRatio, "##.00") + QStringLiteral(" g/kg"), x, row(6));
@@ -197,7 +197,7 @@ void DrawPropertiesTable(Graphics& g, const AtmosphereModel& m, Integer b, doubl
   const double warming = std::max(m.pT(b) - m.pTdry(b), 0.0);
   g.DrawString(Format(m.pZ(b), "##.000") + QStringLiteral(" km"), xP, row(1));
   DrawLevelRows(g, m, b, w, xP, row);
-  g.DrawString(Celsius(warming), xP + 90, row(8));
+  g.DrawString(CelsiusText(warming), xP + 90, row(8));
 
   g.Italic = true;
   g.DrawString(QStringLiteral("At Surface"), xS, yH);

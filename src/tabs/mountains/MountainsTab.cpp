@@ -2,6 +2,7 @@
 
 #include "app/Orsolan.h"
 #include "platform/Text.h"
+#include "tabs/TabText.h"
 
 namespace orsolan {
 
@@ -15,9 +16,7 @@ void RepaintMountains(Orsolan& w) {
 
 QString MountainHeightText(Integer v) { return Format(v / 10.0, QStringLiteral("0.0")) + QStringLiteral(" km"); }
 
-QString SeaLevelDegreesText(Integer v) {
-  return Format(v / 10.0 - 30, QStringLiteral("-##.0")) + QStringLiteral("ºC");
-}
+QString SeaLevelDegreesText(Integer v) { return CelsiusText(v / 10.0 - 30); }
 
 MountainsChoices ReadMountainsChoices(Orsolan& w) {
   MountainsChoices c;
