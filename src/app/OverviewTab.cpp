@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "app/Orsolan.h"
+#include "app/WhiteBackground.h"
 
 namespace orsolan {
 
@@ -37,10 +38,7 @@ constexpr double kLineGap = 30;
 }  // namespace
 
 void DrawOverview(Graphics& g, bool whiteBackground, int view) {
-  if (whiteBackground) {
-    g.ForeColor = RGB(255, 255, 255);
-    g.FillRect(0, 0, g.Width(), g.Height());
-  }
+  FillWhiteBackground(g, whiteBackground);
   g.TextSize = 24;
   g.TextFont = QStringLiteral("Helvetica");
   g.ForeColor = RGB(0, 0, 0);

@@ -9,6 +9,7 @@
 #include "platform/Graphics.h"
 #include "platform/Shapes.h"
 #include "platform/Text.h"
+#include "app/WhiteBackground.h"
 
 namespace orsolan {
 
@@ -452,10 +453,7 @@ void DrawBuoyancy(Graphics& g, AtmosphereModel& m, const DrawingSettings& s, con
   g.TextFont = kHelvetica;
   g.TextSize = 16;
   g.PenWidth = static_cast<double>(s.gPen);
-  if (s.WhiteBackground) {
-    g.ForeColor = RGB(255, 255, 255);
-    g.FillRect(0, 0, g.Width(), g.Height());
-  }
+  FillWhiteBackground(g, s.WhiteBackground);
 
   p.L = LayOutBuoyancy(g.Width(), g.Height(), c.view, p.iSfcP, m.cLog10);
   const BuoyancyLayout& L = p.L;

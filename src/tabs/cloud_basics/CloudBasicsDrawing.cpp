@@ -8,6 +8,7 @@
 #include "platform/Graphics.h"
 #include "platform/Shapes.h"
 #include "platform/Text.h"
+#include "app/WhiteBackground.h"
 
 namespace orsolan {
 
@@ -253,10 +254,7 @@ void DrawCloudBasics(Graphics& g, AtmosphereModel& m, const DrawingSettings& s,
   g.PenWidth = static_cast<double>(s.gPen);
   const CloudBasicsLayout L = LayOutCloudBasics(g.Width(), g.Height(), m.cLog10);
 
-  if (s.WhiteBackground) {
-    g.ForeColor = kWhite;
-    g.FillRect(0, 0, g.Width(), g.Height());
-  }
+  FillWhiteBackground(g, s.WhiteBackground);
   DrawAxesAndTitles(g, L, m, s);
   if (c.isobars) DrawKmLines(g, L, m, s);
   DrawParcelAndCloud(g, L, m, s, c);

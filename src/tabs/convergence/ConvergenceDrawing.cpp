@@ -8,6 +8,7 @@
 #include "platform/Graphics.h"
 #include "platform/Shapes.h"
 #include "platform/Text.h"
+#include "app/WhiteBackground.h"
 
 namespace orsolan {
 
@@ -282,10 +283,7 @@ void DrawConvergence(Graphics& g, AtmosphereModel& m, const DrawingSettings& s,
   m.centerX = L.centerX;
   m.centerY = L.centerY;
 
-  if (s.WhiteBackground) {
-    g.ForeColor = kWhite;
-    g.FillRect(0, 0, L.W, L.H);
-  }
+  FillWhiteBackground(g, s.WhiteBackground);
 
   g.TextFont = QStringLiteral("Helvetica");
   g.TextSize = 16;

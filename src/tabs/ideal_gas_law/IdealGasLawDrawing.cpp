@@ -8,6 +8,7 @@
 #include "platform/Graphics.h"
 #include "platform/Text.h"
 #include "tabs/TabText.h"
+#include "app/WhiteBackground.h"
 
 namespace orsolan {
 
@@ -232,10 +233,7 @@ void DrawIdealGasLaw(Graphics& g, AtmosphereModel& m, const DrawingSettings& st,
                      const IdealGasLawChoices& c) {
   const Integer b = c.pressure;
   const double W = g.Width(), H = g.Height();
-  if (st.WhiteBackground) {
-    g.ForeColor = RGB(255, 255, 255);
-    g.FillRect(0, 0, W, H);
-  }
+  FillWhiteBackground(g, st.WhiteBackground);
   m.centerX = W / 2;
 
   g.TextFont = QStringLiteral("Helvetica");

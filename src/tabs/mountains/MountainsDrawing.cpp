@@ -7,6 +7,7 @@
 #include "model/AtmosphereModel.h"
 #include "platform/Graphics.h"
 #include "platform/Text.h"
+#include "app/WhiteBackground.h"
 
 namespace orsolan {
 
@@ -21,7 +22,6 @@ constexpr Color kMountainBrown = RGB(80, 40, 0);
 constexpr Color kWindBlue = RGB(0, 0, 255);
 constexpr Color kCloudGrey = RGB(230, 230, 230);
 constexpr Color kStreakGrey = RGB(120, 120, 120);
-constexpr Color kWhite = RGB(255, 255, 255);
 
 // One pass of the crossing: the model it asks, the surface it draws on and the values it
 // works out.
@@ -31,10 +31,7 @@ class CrossingPass {
       : g_(g), m_(m), s_(s), c_(c) {}
 
   MountainCrossing Run() {
-    if (s_.WhiteBackground) {
-      g_.ForeColor = kWhite;
-      g_.FillRect(0, 0, g_.Width(), g_.Height());
-    }
+    FillWhiteBackground(g_, s_.WhiteBackground);
     LayOut();
     DrawIsobars();
     x_.mtnHeight = c_.height / 10.0;

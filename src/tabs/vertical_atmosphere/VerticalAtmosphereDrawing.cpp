@@ -8,6 +8,7 @@
 #include "platform/Graphics.h"
 #include "platform/Shapes.h"
 #include "platform/Text.h"
+#include "app/WhiteBackground.h"
 
 namespace orsolan {
 
@@ -291,10 +292,7 @@ std::optional<Integer> FindTropopauseLevel(const AtmosphereModel& m, Integer p) 
 void DrawVerticalAtmosphere(Graphics& g, const AtmosphereModel& m, const DrawingSettings& s,
                             const VerticalAtmosphereChoices& c) {
   StringShape axisTitle;
-  if (s.WhiteBackground) {
-    g.ForeColor = RGB(255, 255, 255);
-    g.FillRect(0, 0, g.Width(), g.Height());
-  }
+  FillWhiteBackground(g, s.WhiteBackground);
   g.TextFont = QStringLiteral("Helvetica");
   g.TextSize = 16;
   g.PenWidth = static_cast<double>(s.gPen);
