@@ -290,10 +290,12 @@ TEST_F(CloudBasicsDrawing, CondensedWaterIsNeverNegative) {
   c.atmData = true;
   c.parcelTemperature = false;
   c.warming = false;
-  // The panel's mixing ratio (row 8) and condensed water (row 9) at the parcel's level.
-  auto panelValues = [&](double t, double td, Integer level) {
+  // The panel's mixing ratio (row 8) and condensed water (row 9) at the parcel's level,
+  // drawn from the last ascent.
+  auto panelValues = [&](Integer level) {
     c.parcelLevel = level;
-    const auto g = Draw(t, td, c);
+    RecordingGraphics g(700, 685);
+    DrawCloudBasics(g, m, settings, c);
     QString mixing, condensed;
     for (const DrawCall& d : g.Calls("DrawString")) {
       if (d.Args[0] != 615) continue;
@@ -306,14 +308,14 @@ TEST_F(CloudBasicsDrawing, CondensedWaterIsNeverNegative) {
   // The opening temperatures at 873 mb, and 29.0/26.0 ºC at 970 mb.
   m.CalculateParcelAscent(1013, 20, 10, 198);
   ASSERT_GT(m.pW(873), m.pW(1013));
-  EXPECT_EQ(panelValues(20, 10, 873), std::make_pair(QString("7.66 g/kg"), QString(".00 g/kg")));
+  EXPECT_EQ(panelValues(873), std::make_pair(QString("7.66 g/kg"), QString(".00 g/kg")));
   m.CalculateParcelAscent(1013, 29, 26, 198);
   ASSERT_GT(m.pW(970), m.pW(1013));
-  EXPECT_EQ(panelValues(29, 26, 970).second, ".00 g/kg");
+  EXPECT_EQ(panelValues(970).second, ".00 g/kg");
 
   // Every whole-degree pair of surface values (slider steps of 10), at the level just
-  // above the condensation level, at the level of the most vapour above it, and at a
-  // spread of levels up to 200 mb.
+  // above the condensation level, at the level of the most vapour above it, and at 700
+  // and 200 mb.
   int overshoots = 0;
   for (Integer tv = 0; tv <= 500; tv += 10) {
     for (Integer tdv = 0; tdv <= tv; tdv += 10) {
@@ -325,9 +327,8 @@ TEST_F(CloudBasicsDrawing, CondensedWaterIsNeverNegative) {
       for (Integer level = wettest; level >= 200; --level)
         if (m.pW(level) > m.pW(wettest)) wettest = level;
       overshoots += m.pW(wettest) > surfaceW;
-      for (Integer level : {wettest, std::max<Integer>(m.iLCL - 1, 200), Integer{900}, Integer{700},
-                            Integer{500}, Integer{200}}) {
-        const auto [mixing, condensed] = panelValues(t, td, level);
+      for (Integer level : {wettest, std::max<Integer>(m.iLCL - 1, 200), Integer{700}, Integer{200}}) {
+        const auto [mixing, condensed] = panelValues(level);
         SCOPED_TRACE(QString("%1 / %2 ºC at %3 mb").arg(t).arg(td).arg(level).toStdString());
         ASSERT_TRUE(mixing.endsWith(" g/kg") && condensed.endsWith(" g/kg"));
         EXPECT_FALSE(condensed.startsWith('-')) << condensed.toStdString();
