@@ -282,6 +282,68 @@ TEST_F(CloudBasicsDrawing, KmLinesMarkEveryWholeKmUpTo200Mb) {
   EXPECT_EQ(Lines(g, settings.gColor, 1).size() - 2 - 9 - 6, dots * top);
 }
 
+// Just above the condensation level the saturated ascent gives a hair more vapour than
+// the surface parcel had; the panel shows at most the surface mixing ratio and never a
+// negative condensed water.
+TEST_F(CloudBasicsDrawing, CondensedWaterIsNeverNegative) {
+  CloudBasicsChoices c;
+  c.atmData = true;
+  c.parcelTemperature = false;
+  c.warming = false;
+  // The panel's mixing ratio (row 8) and condensed water (row 9) at the parcel's level,
+  // drawn from the last ascent.
+  auto panelValues = [&](Integer level) {
+    c.parcelLevel = level;
+    RecordingGraphics g(700, 685);
+    DrawCloudBasics(g, m, settings, c);
+    QString mixing, condensed;
+    for (const DrawCall& d : g.Calls("DrawString")) {
+      if (d.Args[0] != 615) continue;
+      if (d.Args[1] == 171.25 + 200) mixing = d.Text;
+      if (d.Args[1] == 171.25 + 225) condensed = d.Text;
+    }
+    return std::make_pair(mixing, condensed);
+  };
+
+  // The opening temperatures at 873 mb, and 29.0/26.0 ºC at 970 mb.
+  m.CalculateParcelAscent(1013, 20, 10, 198);
+  ASSERT_GT(m.pW(873), m.pW(1013));
+  EXPECT_EQ(panelValues(873), std::make_pair(QString("7.66 g/kg"), QString(".00 g/kg")));
+  m.CalculateParcelAscent(1013, 29, 26, 198);
+  ASSERT_GT(m.pW(970), m.pW(1013));
+  EXPECT_EQ(panelValues(970).second, ".00 g/kg");
+
+  // Every whole-degree pair of surface values (slider steps of 10), at the level just
+  // above the condensation level, at the level of the most vapour above it, and at 700
+  // and 200 mb.
+  int overshoots = 0;
+  for (Integer tv = 0; tv <= 500; tv += 10) {
+    for (Integer tdv = 0; tdv <= tv; tdv += 10) {
+      const double t = tv / 10.0 - 20, td = tdv / 10.0 - 20;
+      m.CalculateParcelAscent(1013, t, td, 198);
+      const double surfaceW = m.pW(1013);
+      const QString surface = Format(surfaceW, "##.00") + " g/kg";
+      Integer wettest = std::max<Integer>(m.iLCL - 1, 200);
+      for (Integer level = wettest; level >= 200; --level)
+        if (m.pW(level) > m.pW(wettest)) wettest = level;
+      overshoots += m.pW(wettest) > surfaceW;
+      for (Integer level : {wettest, std::max<Integer>(m.iLCL - 1, 200), Integer{700}, Integer{200}}) {
+        const auto [mixing, condensed] = panelValues(level);
+        SCOPED_TRACE(QString("%1 / %2 ºC at %3 mb").arg(t).arg(td).arg(level).toStdString());
+        ASSERT_TRUE(mixing.endsWith(" g/kg") && condensed.endsWith(" g/kg"));
+        EXPECT_FALSE(condensed.startsWith('-')) << condensed.toStdString();
+        EXPECT_FALSE(mixing.startsWith('-')) << mixing.toStdString();
+        bool mixingRead = false, surfaceRead = false;
+        const double shown = mixing.chopped(5).toDouble(&mixingRead);
+        const double atSurface = surface.chopped(5).toDouble(&surfaceRead);
+        ASSERT_TRUE(mixingRead && surfaceRead) << mixing.toStdString() << " " << surface.toStdString();
+        EXPECT_LE(shown, atSurface) << mixing.toStdString();
+      }
+    }
+  }
+  EXPECT_GT(overshoots, 0);  // the sweep meets the cases that matter
+}
+
 TEST_F(CloudBasicsDrawing, WhiteBackgroundIsFilledFirstAndTheExportScales) {
   settings.WhiteBackground = true;
   const auto g = Draw(20, 10, {}, 800, 700);

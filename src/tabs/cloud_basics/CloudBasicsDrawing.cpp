@@ -194,10 +194,13 @@ void DrawPropertiesPanel(Graphics& g, const CloudBasicsLayout& L, const Atmosphe
   for (int i = 0; i < 9; ++i) g.DrawString(QString::fromUtf8(kLabels[i]), px, row(3 + i));
 
   const QString gkg = QStringLiteral(" g/kg");
-  const QString condensed = belowCondensation
-                                ? QStringLiteral("0.00 g/kg")
-                                : Format(m.pW(kSurfaceLevel) - m.pW(level), "##.00") + gkg;
-  const double mixing = belowCondensation ? m.pW(kSurfaceLevel) : m.pW(level);
+  // Just above the condensation level the saturated ascent can give a hair more vapour
+  // than the parcel started with; it never holds more, so nothing condensed is negative.
+  const double surfaceW = m.pW(kSurfaceLevel);
+  const double parcelW = m.pW(level) > surfaceW ? surfaceW : m.pW(level);
+  const QString condensed = belowCondensation ? QStringLiteral("0.00 g/kg")
+                                              : Format(surfaceW - parcelW, "##.00") + gkg;
+  const double mixing = belowCondensation ? surfaceW : parcelW;
   g.DrawString(Format(m.pP(level), "####.0") + QStringLiteral(" mb"), px + 165, row(3));
   g.DrawString(Format(m.pZ(level), "##.000") + QStringLiteral(" km"), px + 165, row(4));
   g.DrawString(Format(m.pT(level), "-##.0") + QStringLiteral("ºC"), px + 165, row(5));
