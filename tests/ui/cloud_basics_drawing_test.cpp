@@ -78,21 +78,46 @@ TEST(CloudBasicsLayout, ChartFollowsTheSurface) {
   }
 }
 
-TEST(CloudBasicsDragLevel, BandAndLinearMappingOnTheDesignCanvas) {
-  struct Case { int x, y; std::optional<Integer> level; };
+TEST(CloudBasicsPointerLevel, BandAndAxisMappingOnTheDesignCanvas) {
+  const auto L = LayOutCloudBasics(700, 685, 1 / std::log(10.0));
+  constexpr auto Press = ParcelPointer::Press;
+  constexpr auto Drag = ParcelPointer::Drag;
+  struct Case { ParcelPointer pointer; int x, y; std::optional<Integer> level; };
   const Case cases[] = {
-      {70, 69, 200}, {70, 100, 249}, {70, 325, 605}, {70, 582, 1012},
-      {56, 325, 605}, {84, 325, 605}, {55, 325, std::nullopt}, {85, 325, std::nullopt},
-      // beyond the axis ends the band still hits; the level stays within the slider
-      {70, 583, 1013}, {70, 597, 1013}, {70, 54, 200},
-      {70, 53, std::nullopt}, {70, 598, std::nullopt}};
+      // the whole mb that the logarithmic axis reads at the pointer
+      {Press, 70, 69, 200}, {Press, 70, 100, 221}, {Press, 70, 150, 259}, {Press, 70, 325, 450},
+      {Press, 70, 400, 570}, {Press, 70, 500, 781}, {Press, 70, 582, 1012},
+      {Press, 56, 325, 450}, {Press, 84, 325, 450}, {Press, 55, 325, std::nullopt}, {Press, 85, 325, std::nullopt},
+      // beyond the axis ends a press still hits up to 15 px; the level stays within the slider
+      {Press, 70, 583, 1013}, {Press, 70, 597, 1013}, {Press, 70, 54, 200},
+      {Press, 70, 53, std::nullopt}, {Press, 70, 598, std::nullopt},
+      // a claimed drag past an end sets that end, however far past
+      {Drag, 70, 10, 200}, {Drag, 70, -100000, 200}, {Drag, 84, 598, 1013}, {Drag, 56, 100000, 1013},
+      {Drag, 70, 325, 450}, {Drag, 85, 10, std::nullopt}, {Drag, 55, 325, std::nullopt}};
   for (const Case& k : cases)
-    EXPECT_EQ(CloudBasicsDragLevel(700, 685, k.x, k.y, 200, 1013), k.level) << k.x << "," << k.y;
+    EXPECT_EQ(CloudBasicsPointerLevel(L, k.pointer, k.x, k.y, 600, 200, 1013), k.level)
+        << (k.pointer == Press ? "press " : "drag ") << k.x << "," << k.y;
+
+  // Pressure is the inverse of the axis' Y; the level that the pointer sets is drawn
+  // within a pixel of it, and a pointer on the drawn level leaves that level.
+  for (Integer mb = 200; mb <= 1013; ++mb) {
+    const double y = L.Y(static_cast<double>(mb));
+    EXPECT_NEAR(L.Pressure(y), static_cast<double>(mb), 1e-9);
+    const int row = static_cast<int>(std::lround(y));
+    EXPECT_EQ(CloudBasicsPointerLevel(L, Press, 70, row, mb, 200, 1013), mb);
+    const auto set = CloudBasicsPointerLevel(L, Press, 70, row, 600, 200, 1013);
+    ASSERT_TRUE(set.has_value());
+    EXPECT_NEAR(L.Y(static_cast<double>(*set)), row, 1) << mb;
+  }
+
   // The band follows a resized canvas.
-  EXPECT_EQ(CloudBasicsDragLevel(800, 700, 80, 70, 200, 1013), 200);
-  EXPECT_EQ(CloudBasicsDragLevel(800, 700, 65, 300, 200, 1013), std::nullopt);
+  const auto export_ = LayOutCloudBasics(800, 700, 1 / std::log(10.0));
+  EXPECT_EQ(CloudBasicsPointerLevel(export_, Press, 80, 70, 600, 200, 1013), 200);
+  EXPECT_EQ(CloudBasicsPointerLevel(export_, Press, 65, 300, 600, 200, 1013), std::nullopt);
   // A canvas without height has no axis to map onto.
-  EXPECT_EQ(CloudBasicsDragLevel(700, 0, 70, 5, 200, 1013), std::nullopt);
+  const auto flat = LayOutCloudBasics(700, 0, 1 / std::log(10.0));
+  EXPECT_EQ(CloudBasicsPointerLevel(flat, Press, 70, 5, 600, 200, 1013), std::nullopt);
+  EXPECT_EQ(CloudBasicsPointerLevel(flat, Drag, 70, 500, 600, 200, 1013), std::nullopt);
 }
 
 TEST_F(CloudBasicsDrawing, FrameTitlesTicksAndLegendOnTheDesignCanvas) {
@@ -229,6 +254,29 @@ TEST_F(CloudBasicsDrawing, AtTheCondensationLevelTheDomeIsFlatAndNothingIsMagent
   EXPECT_EQ(Lines(g, settings.v1Color, 3).size(), static_cast<size_t>(1013 - m.iLCL + 1));
   EXPECT_TRUE(Has(g, "0.00 g/kg"));
   EXPECT_TRUE(Has(g, Format(m.pW(1013), "##.00") + " g/kg"));
+}
+
+// The cloud and the panel stand on this tab's own condensation level, whatever another
+// diagram left in the shared one.
+TEST_F(CloudBasicsDrawing, CloudAndPanelReadTheTabsOwnCondensationLevel) {
+  m.CalculateParcelAscent(1013, 20, 10, 198);
+  const Integer lcl = m.iLCL;
+  ASSERT_GT(lcl, 700);
+  m.pLCL = 612.5;  // as the Mountains diagram may leave it
+  CloudBasicsChoices c;
+  c.parcelLevel = 700;
+  c.cloud = true;
+  c.atmData = true;
+  RecordingGraphics g(700, 685);
+  DrawCloudBasics(g, m, settings, c);
+  const auto L = LayOutCloudBasics(700, 685, m.cLog10);
+  const auto shapes = g.Calls("DrawObject");
+  ASSERT_EQ(shapes.size(), 2u);
+  ASSERT_TRUE(shapes[1].Arc.has_value());
+  EXPECT_NEAR(shapes[1].Args[1], L.Y(static_cast<double>(lcl)), 1e-9);
+  EXPECT_NEAR(shapes[1].Arc->Height, 2 * (L.Y(static_cast<double>(lcl)) - L.Y(700)), 1e-9);
+  EXPECT_FALSE(Has(g, "0.00 g/kg"));
+  EXPECT_TRUE(Has(g, Format(m.pW(1013) - m.pW(700), "##.00") + " g/kg"));
 }
 
 TEST_F(CloudBasicsDrawing, SaturatedSurfaceIsMagentaAboveTheTwoLowestLayers) {
