@@ -2,6 +2,8 @@
 
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "app/MainMenuBar.h"
 #include "app/Orsolan.h"
@@ -158,11 +160,23 @@ TEST(ShellMenus, ToggleFlipsWhiteBackgroundEachTime) {
   EXPECT_FALSE(w.WhiteBackground);
 }
 
+// Runs `quit` inside the application's event loop, as in the running program, and
+// gives the code the loop ended with (-1 if nothing ended it). Ending a loop that runs
+// leaves no quit request behind for the modal loops of later tests.
+int ExitCodeOf(const std::function<void()>& quit) {
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+  guard.start(5000);
+  QTimer::singleShot(0, quit);
+  return QCoreApplication::exec();
+}
+
 TEST(ShellMenus, QuitClosesTheMainWindowEvenWithBigIdeasShown) {
   auto& w = FreshOrsolan();
   w.show();
   ::BigIdeasWindow().show();
-  w.FileQuit()->trigger();
+  EXPECT_EQ(ExitCodeOf([&w] { w.FileQuit()->trigger(); }), 0);
   EXPECT_FALSE(w.isVisible());
   ::BigIdeasWindow().hide();
 }
@@ -190,7 +204,9 @@ TEST(ShellMenus, ShortcutsAnswerInTheBigIdeasWindow) {
   ideas.BigIdeasTextArea().SetText(QStringLiteral("Big ideas"));
   ideas.show();
   ideas.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&ideas));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&ideas));
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &ideas);
   QWidget* text = &ideas.BigIdeasTextArea();
   text->setFocus();
 
@@ -203,13 +219,14 @@ TEST(ShellMenus, ShortcutsAnswerInTheBigIdeasWindow) {
   QTextCursor cursor = ideas.BigIdeasTextArea().textCursor();
   cursor.clearSelection();
   ideas.BigIdeasTextArea().setTextCursor(cursor);
-  ASSERT_TRUE(ideas.isActiveWindow());
+  EXPECT_TRUE(ideas.isActiveWindow());
   w.EditSelmectAll()->trigger();
   EXPECT_EQ(ideas.BigIdeasTextArea().textCursor().selectedText(), QStringLiteral("Big ideas"));
 
-  QTest::keyClick(text, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(ExitCodeOf([text] { QTest::keyClick(text, Qt::Key_Q, Qt::ControlModifier); }), 0);
   EXPECT_FALSE(w.isVisible());
   ideas.hide();
+  ideas.BigIdeasTextArea().SetText(QString());
   orsolan::SetSaveFileDialog(previousDialog);
   orsolan::SetMsgBoxHandler(previousMsgBox);
 }
