@@ -47,6 +47,9 @@ MenuItem* MainMenuBar::AppendItem(const QString& menuName, MenuItem* item, const
   }
   item->setVisible(true);
   if (hasShortcut && !shortcut.isEmpty()) item->setShortcut(ShortcutFromText(shortcut));
+  // The bar is the application's: its shortcuts answer in every window of the program,
+  // the Big Ideas window too, and not only in the main window that shows the bar.
+  item->setShortcutContext(Qt::ApplicationShortcut);
   QMenu* menu = Child(menuName);
   item->setParent(menu);
   menu->addAction(item);

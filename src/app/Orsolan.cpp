@@ -81,8 +81,9 @@ void Orsolan::Event_Open() {
   ConvertAtmProfileToPressureLevels(1);
 
   const ScreenSize screen = Screen(0);
-  const ScreenPlacement place = PlaceOnScreen(screen.Width, screen.Height, Width(),
-                                              ::Orsolan().Height(), ::Orsolan().MinHeight());
+  const ScreenPlacement place =
+      PlaceOnScreen(screen.Width, screen.Height, Width(), ::Orsolan().Height(),
+                    ::Orsolan().MinHeight(), ScreenAvailableArea(0));
   if (place.shrink) {
     ::Orsolan().SetHeight(::Orsolan().MinHeight());
     auto& bigIdeas = ::BigIdeasWindow();

@@ -142,6 +142,10 @@ void Orsolan::CreateControls() {
   }
   AnchorChildren(*window, kDesignSize);
   Controls().ApplyTabOrder();
+  // The Overview's empty caption overlaps the lowest pixels of the Overview canvas; it
+  // lies beneath the canvas, which paints no background of its own, so the canvas's
+  // last line of text reads whole at every height of the window.
+  if (Label* caption = OverviewLabel(); caption && IntroductionCanvas()) caption->stackUnder(IntroductionCanvas());
 
   // Handlers only now, with every design value in place: setting those values raised
   // no handler.

@@ -89,8 +89,8 @@ class Control {
   bool Enabled() const;
   void SetEnabled(bool enabled);
   // Help text shown while the pointer rests over the control; empty: none.
-  QString HelpTag() const;
-  void SetHelpTag(const QString& text);
+  virtual QString HelpTag() const;
+  virtual void SetHelpTag(const QString& text);
   // On: the control paints no background of its own.
   bool Transparent() const;
   void SetTransparent(bool transparent);
@@ -305,6 +305,12 @@ class TabPanel : public QWidget, public Control {
   Integer Value() const;
   void SetValue(Integer index);
   QTabBar& TabBar() { return *bar_; }
+
+  // The panel's help text shows over its tab bar only: the pages and the controls on
+  // them never show it, though Qt hands a control's unanswered help request on to the
+  // panel.
+  QString HelpTag() const override;
+  void SetHelpTag(const QString& text) override;
 
  protected:
   QWidget& TextWidget() override;

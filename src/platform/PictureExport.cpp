@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QMessageBox>
 #include <QSaveFile>
 #include <array>
 #include <utility>
@@ -26,12 +27,41 @@ const std::array<PictureFormat, 3> kFormats = {{
     {"BMP image (*.bmp)", "bmp", {"bmp", nullptr}},
 }};
 
-std::optional<SaveFileChoice> AskWithFileDialog(const QStringList& filters, const QString& selected) {
-  QString chosenFilter = selected;
-  const QString name = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save Diagram"), QString(),
-                                                    filters.join(QStringLiteral(";;")), &chosenFilter);
-  if (name.isEmpty()) return std::nullopt;
-  return SaveFileChoice{name, chosenFilter};
+const PictureFormat* FormatOfFilter(const QString& filter) {
+  for (const auto& f : kFormats)
+    if (filter == QLatin1String(f.filter)) return &f;
+  return nullptr;
+}
+
+const PictureFormat* FormatOfSuffix(const QString& suffix) {
+  for (const auto& f : kFormats)
+    for (const char* s : f.suffixes)
+      if (s && suffix.compare(QLatin1String(s), Qt::CaseInsensitive) == 0) return &f;
+  return nullptr;
+}
+
+QString DefaultSuffixOf(const QString& filter) {
+  const PictureFormat* format = FormatOfFilter(filter);
+  return QLatin1String((format ? format : &kFormats[0])->suffixes[0]);
+}
+
+// The platform's dialog, opened on `start` (a file chosen before, or nothing).
+std::optional<SaveFileChoice> AskWithFileDialog(const QStringList& filters, const QString& selected,
+                                                const QString& start) {
+  QFileDialog dialog(nullptr, QStringLiteral("Save Diagram"));
+  PrepareSaveDialog(dialog, filters, selected);
+  if (!start.isEmpty()) dialog.selectFile(start);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
+  return SaveFileChoice{files.front(), dialog.selectedNameFilter()};
+}
+
+bool AskWithMessageBox(const QString& fileName) {
+  const QString text = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                           .arg(QFileInfo(fileName).fileName());
+  return QMessageBox::warning(nullptr, QStringLiteral("Save Diagram"), text,
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 SaveFileDialog& CurrentDialog() {
@@ -39,10 +69,19 @@ SaveFileDialog& CurrentDialog() {
   return dialog;
 }
 
+ReplaceQuestion& CurrentQuestion() {
+  static ReplaceQuestion question;
+  return question;
+}
+
 }  // namespace
 
 SaveFileDialog SetSaveFileDialog(SaveFileDialog dialog) {
   return std::exchange(CurrentDialog(), std::move(dialog));
+}
+
+ReplaceQuestion SetReplaceQuestion(ReplaceQuestion question) {
+  return std::exchange(CurrentQuestion(), std::move(question));
 }
 
 QStringList PictureFileFilters() {
@@ -52,18 +91,22 @@ QStringList PictureFileFilters() {
 }
 
 PictureFileTarget ResolvePictureFile(const SaveFileChoice& choice) {
-  const PictureFormat* format = &kFormats[0];
-  for (const auto& f : kFormats)
-    if (choice.filter == QLatin1String(f.filter)) format = &f;
+  if (const PictureFormat* typed = FormatOfSuffix(QFileInfo(choice.fileName).suffix()))
+    return PictureFileTarget{choice.fileName, QByteArray(typed->format)};
+  const PictureFormat* selected = FormatOfFilter(choice.filter);
+  if (!selected) selected = &kFormats[0];
+  return PictureFileTarget{choice.fileName + QLatin1Char('.') + QLatin1String(selected->suffixes[0]),
+                           QByteArray(selected->format)};
+}
 
-  const QString suffix = QFileInfo(choice.fileName).suffix();
-  bool hasSuffix = false;
-  for (const char* s : format->suffixes)
-    if (s && suffix.compare(QLatin1String(s), Qt::CaseInsensitive) == 0) hasSuffix = true;
-
-  PictureFileTarget target{choice.fileName, QByteArray(format->format)};
-  if (!hasSuffix) target.fileName += QLatin1Char('.') + QLatin1String(format->suffixes[0]);
-  return target;
+void PrepareSaveDialog(QFileDialog& dialog, const QStringList& filters, const QString& selected) {
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setNameFilters(filters);
+  dialog.selectNameFilter(selected);
+  dialog.setDefaultSuffix(DefaultSuffixOf(selected));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) { dialog.setDefaultSuffix(DefaultSuffixOf(filter)); });
 }
 
 bool WritePictureFile(const QImage& image, const QString& fileName, const QByteArray& format) {
@@ -82,12 +125,26 @@ bool ExportPictureToFile(const Picture& picture) {
   try {
     const QImage image = picture.Image();
     if (image.isNull()) return false;
-    const SaveFileDialog& dialog = CurrentDialog();
     const QStringList filters = PictureFileFilters();
-    const auto choice = dialog ? dialog(filters, filters.front()) : AskWithFileDialog(filters, filters.front());
-    if (!choice || choice->fileName.isEmpty()) return false;
-    const PictureFileTarget target = ResolvePictureFile(*choice);
-    return WritePictureFile(image, target.fileName, target.format);
+    QString selected = filters.front();
+    QString start;
+    for (;;) {
+      const SaveFileDialog& dialog = CurrentDialog();
+      const auto choice = dialog ? dialog(filters, selected) : AskWithFileDialog(filters, selected, start);
+      if (!choice || choice->fileName.isEmpty()) return false;
+      const PictureFileTarget target = ResolvePictureFile(*choice);
+      // The dialog confirmed its own answer; a suffix added here makes another name,
+      // whose file must not be replaced unasked.
+      if (target.fileName != choice->fileName && QFileInfo::exists(target.fileName)) {
+        const ReplaceQuestion& question = CurrentQuestion();
+        if (!(question ? question(target.fileName) : AskWithMessageBox(target.fileName))) {
+          if (FormatOfFilter(choice->filter)) selected = choice->filter;
+          start = target.fileName;
+          continue;
+        }
+      }
+      return WritePictureFile(image, target.fileName, target.format);
+    }
   } catch (...) {
     return false;
   }

@@ -5,21 +5,33 @@
 
 namespace orsolan {
 
-ScreenSize Screen(int index) {
-  const QScreen* screen = nullptr;
-  if (index == 0) {
-    screen = QGuiApplication::primaryScreen();
-  } else {
-    const QList<QScreen*> all = QGuiApplication::screens();
-    QList<QScreen*> others;
-    for (QScreen* s : all) {
-      if (s != QGuiApplication::primaryScreen()) others << s;
-    }
-    if (index > 0 && index <= others.size()) screen = others[index - 1];
+namespace {
+
+const QScreen* ScreenNumber(int index) {
+  if (index == 0) return QGuiApplication::primaryScreen();
+  const QList<QScreen*> all = QGuiApplication::screens();
+  QList<QScreen*> others;
+  for (QScreen* s : all) {
+    if (s != QGuiApplication::primaryScreen()) others << s;
   }
+  if (index > 0 && index <= others.size()) return others[index - 1];
+  return nullptr;
+}
+
+}  // namespace
+
+ScreenSize Screen(int index) {
+  const QScreen* screen = ScreenNumber(index);
   if (!screen) return {};
   const QRect r = screen->geometry();
   return {r.width(), r.height()};
+}
+
+ScreenArea ScreenAvailableArea(int index) {
+  const QScreen* screen = ScreenNumber(index);
+  if (!screen) return {};
+  const QRect r = screen->availableGeometry();
+  return {r.x(), r.y(), r.width(), r.height()};
 }
 
 }  // namespace orsolan

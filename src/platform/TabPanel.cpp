@@ -65,6 +65,9 @@ void TabPanel::SetValue(Integer index) {
 
 QWidget& TabPanel::TextWidget() { return *bar_; }
 
+QString TabPanel::HelpTag() const { return bar_->toolTip(); }
+void TabPanel::SetHelpTag(const QString& text) { bar_->setToolTip(text); }
+
 void TabPanel::ShowSelectedPage() {
   const int selected = bar_->currentIndex();
   for (std::size_t i = 0; i < pages_.size(); ++i) pages_[i]->setVisible(static_cast<int>(i) == selected);

@@ -189,7 +189,7 @@ TEST_F(CloudBasicsTabTest, AFastDragPastAnAxisEndReachesIt) {
 TEST_F(CloudBasicsTabTest, SaveDiagramSavesThisTab) {
   QTemporaryDir dir;
   const auto previousDialog = SetSaveFileDialog([&](const QStringList& filters, const QString&) {
-    return std::optional<SaveFileChoice>(SaveFileChoice{dir.filePath("cloud"), filters.front()});
+    return std::optional<SaveFileChoice>(SaveFileChoice{dir.filePath("cloud.png"), filters.front()});
   });
   QStringList messages;
   const auto previousMsgBox = SetMsgBoxHandler([&](const QString& t) { messages << t; });

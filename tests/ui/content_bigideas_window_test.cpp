@@ -48,7 +48,8 @@ TEST(BigIdeasWindow, CloseButtonAndCloseEventOnlyHideIt) {
   orsolan::BigIdeasWindow& w = BigIdeasWindow();
   QPointer<orsolan::BigIdeasWindow> alive(&w);
   bool quit = false;
-  QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quit = true; });
+  QObject listening;  // ends the connection with the test
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, &listening, [&] { quit = true; });
 
   w.show();
   ASSERT_TRUE(w.isVisible());

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QTabBar>
+#include <QToolTip>
 
 #include "app/Orsolan.h"
 #include "controls/ControlTable.h"
@@ -30,6 +34,45 @@ TEST(ControlCreation, EachAccessorReturnsTheControlOfItsNameAndKind) {
 #include "controls/ControlList.h"
   EXPECT_EQ(count, 119);
   EXPECT_EQ(w.Controls().Count(), 119);
+}
+
+// The help text that a help request over `w` finds: Qt hands the request on from a
+// widget without help text to its parent, up to the window.
+QString FoundHelpTag(const QWidget* w) {
+  for (; w; w = w->parentWidget()) {
+    if (!w->toolTip().isEmpty()) return w->toolTip();
+    if (w->isWindow()) break;
+  }
+  return {};
+}
+
+// "Click for Big Ideas of Tab" shows over the tab bar and the maker icons only.
+TEST(ControlCreation, TheBigIdeasHelpTagShowsOverTabsAndMakerIconsOnly) {
+  Orsolan& w = FreshOrsolan();
+  const QString tag = QStringLiteral("Click for Big Ideas of Tab");
+  TabPanel* panel = w.NavigationTabPanel();
+  EXPECT_EQ(panel->HelpTag(), tag);
+  EXPECT_EQ(FoundHelpTag(&panel->TabBar()), tag);
+  for (int page = 1; page <= 8; ++page) EXPECT_TRUE(FoundHelpTag(panel->Page(page)).isEmpty()) << page;
+  for (const ControlDesign& d : ControlDesigns()) {
+    if (d.page == 0) continue;
+    EXPECT_EQ(FoundHelpTag(&w.Controls().Find(Q(d.name))->Widget()), d.makerIcon ? tag : QString()) << d.name;
+  }
+
+  // The same through Qt's own help requests.
+  w.show();
+  QApplication::processEvents();
+  const auto shownOver = [](QWidget* target) {
+    QToolTip::hideText();
+    const QPoint at = target->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_TRUE(shownOver(w.IntroductionCanvas()).isEmpty());
+  EXPECT_EQ(shownOver(w.QuandrelCanvas0()), tag);
+  EXPECT_EQ(shownOver(&panel->TabBar()), tag);
+  QToolTip::hideText();
 }
 
 // Every control holds its row's values, and setting them ran no handler.
@@ -179,6 +222,33 @@ TEST_F(Anchoring, TheMinimumHeightShortensCanvasesAndTextAreasAndLiftsTheBottomR
   EXPECT_EQ(w_->IntroductionCanvas()->Height(), 544);
   EXPECT_EQ(w_->QuandrelCanvas0()->Top(), 662 - 56);
   EXPECT_EQ(w_->ChallengeTextAreaB()->Height(), 340 - 56);
+}
+
+// The empty Overview caption overlaps the canvas's lowest pixels; it must hide none of
+// the canvas's text, at the design height or at the minimum.
+TEST_F(Anchoring, NothingHidesTheOverviewText) {
+  const auto darkPixels = [](const QImage& image, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x) n += qGray(image.pixel(x, y)) < 128;
+    return n;
+  };
+  for (int height : {756, 700}) {
+    SCOPED_TRACE(height);
+    ResizeContent(1024, height);
+    Canvas* canvas = w_->IntroductionCanvas();
+    const QRect onPage = canvas->geometry();
+    const QRect caption = w_->OverviewLabel()->geometry();
+    ASSERT_TRUE(onPage.intersects(caption));
+    // The canvas alone, and the page as shown, over the canvas's rectangle and over
+    // the rows the caption shares with it.
+    const QImage alone = canvas->grab().toImage();
+    const QImage shown = canvas->parentWidget()->grab(onPage).toImage();
+    const QRect shared = onPage.intersected(caption).translated(-onPage.topLeft());
+    EXPECT_EQ(darkPixels(shown, shown.rect()), darkPixels(alone, alone.rect()));
+    EXPECT_EQ(darkPixels(shown, shared), darkPixels(alone, shared));
+    if (height == 700) { EXPECT_GT(darkPixels(alone, shared), 0); }  // the last line's lower half
+  }
 }
 
 TEST_F(Anchoring, GrowingBothWaysMovesTheColumnAndLowersTheMakerIcon) {

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QImageReader>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <deque>
 #include <stdexcept>
 
 #include "app/DrawingSettings.h"
@@ -28,7 +34,23 @@ class DiagramExportTest : public ::testing::Test {
       ++dialogs;
       offered = filters;
       initial = selected;
+      selectedEachTime << selected;
+      if (!answers.empty()) {
+        const auto next = answers.front();
+        answers.pop_front();
+        return next;
+      }
       return answer;
+    });
+    previousQuestion = SetReplaceQuestion([this](const QString& fileName) {
+      asked << fileName;
+      if (replies.empty()) {
+        ADD_FAILURE() << "unexpected question about " << fileName.toStdString();
+        return true;
+      }
+      const bool reply = replies.front();
+      replies.pop_front();
+      return reply;
     });
     previousMsgBox = SetMsgBoxHandler([this](const QString& text) { messages << text; });
     model.OpenModel();
@@ -38,6 +60,7 @@ class DiagramExportTest : public ::testing::Test {
   }
   void TearDown() override {
     SetSaveFileDialog(previousDialog);
+    SetReplaceQuestion(previousQuestion);
     SetMsgBoxHandler(previousMsgBox);
   }
 
@@ -58,9 +81,28 @@ class DiagramExportTest : public ::testing::Test {
   void Answer(const QString& name, int filter = 0) {
     answer = SaveFileChoice{dir.filePath(name), PictureFileFilters().at(filter)};
   }
+  // One answer of the dialog, given before the standing one.
+  void ThenAnswer(const QString& name, int filter = 0) {
+    answers.push_back(SaveFileChoice{dir.filePath(name), PictureFileFilters().at(filter)});
+  }
+  void WriteFile(const QString& name, const QByteArray& contents) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contents);
+  }
+  QByteArray Contents(const QString& name) {
+    QFile f(dir.filePath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  QStringList Files() { return QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
 
   QTemporaryDir dir;
   std::optional<SaveFileChoice> answer;
+  std::deque<std::optional<SaveFileChoice>> answers;
+  QStringList selectedEachTime;
+  std::deque<bool> replies;
+  QStringList asked;
+  ReplaceQuestion previousQuestion;
   int dialogs = 0;
   QStringList offered;
   QString initial;
@@ -130,7 +172,16 @@ TEST_F(DiagramExportTest, EachOfferedFormatWritesItsOwnKindOfFile) {
       {1, "b", "b.jpg", "jpeg"},
       {1, "c.jpeg", "c.jpeg", "jpeg"},
       {2, "d.BMP", "d.BMP", "bmp"},
-      {2, "e.png", "e.png.bmp", "bmp"},  // the suffix follows the format written
+      // A typed suffix of an offered format chooses the format, whatever the filter.
+      {2, "e.png", "e.png", "png"},
+      {0, "igl.jpg", "igl.jpg", "jpeg"},
+      {0, "f.JPEG", "f.JPEG", "jpeg"},
+      {1, "g.Bmp", "g.Bmp", "bmp"},
+      {1, "h.PnG", "h.PnG", "png"},
+      // Any other suffix is part of the name: the filter's suffix follows it.
+      {2, "i.v2", "i.v2.bmp", "bmp"},
+      {1, "j.txt", "j.txt.jpg", "jpeg"},
+      {0, "k.", "k..png", "png"},
   };
   for (const Case& k : cases) {
     messages.clear();
@@ -141,6 +192,61 @@ TEST_F(DiagramExportTest, EachOfferedFormatWritesItsOwnKindOfFile) {
     EXPECT_EQ(reader.format(), k.format) << k.file.toStdString();
     EXPECT_EQ(reader.size(), QSize(800, 700));
   }
+  QStringList files;
+  for (const Case& k : cases) files << k.file;
+  files.sort();
+  EXPECT_EQ(Files(), files);
+  EXPECT_TRUE(asked.isEmpty());
+}
+
+// Whatever name the dialog confirms, an existing file is replaced only when the user
+// said yes for that very file.
+TEST_F(DiagramExportTest, NoFileIsReplacedUnasked) {
+  WriteFile("va.png", "old va");
+  WriteFile("va.v2.bmp", "old v2");
+
+  // A bare name: the file to be written is va.png, so the question is about va.png;
+  // "no" brings the dialog back, with the filter chosen before.
+  ThenAnswer("va");
+  ThenAnswer("vb", 2);
+  Answer("never");
+  replies = {false};
+  EXPECT_TRUE(SaveDiagram(1, Diagrams()));
+  EXPECT_EQ(asked, QStringList{dir.filePath("va.png")});
+  EXPECT_EQ(dialogs, 2);
+  EXPECT_EQ(messages, QStringList{SavedText()});
+  EXPECT_EQ(Contents("va.png"), "old va");
+  EXPECT_EQ(QImageReader(dir.filePath("vb.bmp")).format(), "bmp");
+
+  // "No", then cancel: nothing written, nothing replaced.
+  asked.clear();
+  messages.clear();
+  ThenAnswer("va.v2", 2);
+  answer.reset();  // then cancel
+  replies = {false};
+  selectedEachTime.clear();
+  EXPECT_TRUE(SaveDiagram(1, Diagrams()));
+  EXPECT_EQ(asked, QStringList{dir.filePath("va.v2.bmp")});
+  EXPECT_EQ(selectedEachTime, (QStringList{PictureFileFilters()[0], PictureFileFilters()[2]}));
+  EXPECT_EQ(messages, QStringList{NotSavedText()});
+  EXPECT_EQ(Contents("va.v2.bmp"), "old v2");
+
+  // "Yes" replaces the file asked about.
+  asked.clear();
+  messages.clear();
+  Answer("va");
+  replies = {true};
+  EXPECT_TRUE(SaveDiagram(1, Diagrams()));
+  EXPECT_EQ(asked, QStringList{dir.filePath("va.png")});
+  EXPECT_EQ(messages, QStringList{SavedText()});
+  EXPECT_EQ(QImage(dir.filePath("va.png")).size(), QSize(800, 700));
+
+  // A name the dialog itself confirmed, suffix and all, is not asked about again.
+  asked.clear();
+  Answer("va.png");
+  EXPECT_TRUE(SaveDiagram(1, Diagrams()));
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_EQ(Files(), (QStringList{"va.png", "va.v2.bmp", "vb.bmp"}));
 }
 
 TEST_F(DiagramExportTest, FailuresSayNotSavedAndLeaveNoFile) {
@@ -206,6 +312,56 @@ TEST(PictureFile, OnlyFormatsThatWriteTheWholePictureAreOffered) {
   const PictureFileTarget t = ResolvePictureFile({"/tmp/x", "All files (*)"});
   EXPECT_EQ(t.fileName, "/tmp/x.png");
   EXPECT_EQ(t.format, "png");
+}
+
+// The platform's own dialog (Qt's widget dialog here): a bare name gets the selected
+// filter's suffix inside the dialog, so its question about replacing a file names the
+// file that will be written.
+TEST(PictureFile, TheSaveDialogAsksAboutTheFinalName) {
+  QTemporaryDir dir;
+  QFile old(dir.filePath("va.png"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.close();
+  const QStringList filters = PictureFileFilters();
+
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  PrepareSaveDialog(dialog, filters, filters[0]);
+  dialog.setDirectory(dir.path());
+  EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+  EXPECT_EQ(dialog.nameFilters(), filters);
+  EXPECT_EQ(dialog.selectedNameFilter(), filters[0]);
+
+  struct Case { int filter; QString typed; QString file; };
+  const Case cases[] = {
+      {0, "va", "va.png"}, {1, "va", "va.jpg"}, {2, "va", "va.bmp"},
+      {0, "igl.jpg", "igl.jpg"}, {2, "x.PNG", "x.PNG"},
+  };
+  for (const Case& k : cases) {
+    Q_EMIT dialog.filterSelected(filters[k.filter]);  // as when the user picks a filter
+    dialog.selectFile(k.typed);
+    ASSERT_EQ(dialog.selectedFiles().size(), 1);
+    const QString chosen = dialog.selectedFiles().front();
+    EXPECT_EQ(chosen, dir.filePath(k.file)) << k.typed.toStdString() << " " << k.filter;
+    // What the dialog gives is what will be written.
+    EXPECT_EQ(ResolvePictureFile({chosen, filters[k.filter]}).fileName, chosen);
+  }
+
+  // Accepting "va" with PNG selected asks about va.png; "No" keeps the dialog open.
+  Q_EMIT dialog.filterSelected(filters[0]);
+  dialog.selectFile(QStringLiteral("va"));
+  QString question;
+  QTimer::singleShot(0, [&question] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      if (!box || !box->isVisible()) continue;
+      question = box->text();
+      box->button(QMessageBox::No)->click();
+    }
+  });
+  QMetaObject::invokeMethod(&dialog, "accept");  // as when the user presses Save
+  EXPECT_TRUE(question.contains(QStringLiteral("va.png"))) << question.toStdString();
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
 }
 
 }  // namespace

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <functional>
 
 #include "app/MainMenuBar.h"
 #include "app/Orsolan.h"
 #include "app/OrsolanApp.h"
 #include "app/ScreenPlacement.h"
 #include "content/BigIdeasWindow.h"
+#include "export/DiagramExport.h"
+#include "platform/MsgBox.h"
+#include "platform/PictureExport.h"
 #include "support/FreshWindow.h"
 
 using orsolan::testing::FreshOrsolan;
@@ -58,12 +64,17 @@ TEST(ShellWindow, OpeningSetsTheSharedState) {
 }
 
 TEST(ShellPlacement, CentresTwentyPixelsBelowTheMiddle) {
+  // The whole screen available. A centred place above or left of the screen's edge
+  // stops at the edge: 1024 x 600 and 1024 x 615 would give Top -30 and -22, a screen
+  // 1000 wide Left -12, 800 x 600 (-112, -30), and 1440 x 900 at scale 2 (720 x 450
+  // in the window's pixels) (-152, -105).
   struct Case { int sw, sh; bool shrink; int height, top, left; };
   const Case cases[] = {
       {1440, 900, false, 756, 92, 208}, {1440, 720, false, 756, 2, 208},
-      {1440, 719, true, 700, 29, 208},  {1024, 600, true, 700, -30, 0},
-      {1024, 615, true, 700, -22, 0},   {1025, 900, false, 756, 92, 0},
-      {1000, 900, false, 756, 92, -12},
+      {1440, 719, true, 700, 29, 208},  {1024, 600, true, 700, 0, 0},
+      {1024, 615, true, 700, 0, 0},     {1025, 900, false, 756, 92, 0},
+      {1000, 900, false, 756, 92, 0},   {800, 600, true, 700, 0, 0},
+      {720, 450, true, 700, 0, 0},      {1920, 1080, false, 756, 182, 448},
   };
   for (const Case& c : cases) {
     const auto p = orsolan::PlaceOnScreen(c.sw, c.sh, 1024, 756, 700);
@@ -72,6 +83,28 @@ TEST(ShellPlacement, CentresTwentyPixelsBelowTheMiddle) {
     EXPECT_EQ(p.Top, c.top) << c.sw << "x" << c.sh;
     EXPECT_EQ(p.Left, c.left) << c.sw << "x" << c.sh;
   }
+}
+
+TEST(ShellPlacement, TopLeftCornerStaysInTheAvailableArea) {
+  struct Case { int sw, sh; orsolan::ScreenArea avail; int top, left; };
+  const Case cases[] = {
+      // Inside the area: the centred place stands.
+      {1440, 900, {0, 28, 1440, 872}, 92, 208},
+      {1440, 900, {70, 0, 1370, 900}, 92, 208},
+      // Above or left of it: moved onto its edge.
+      {1440, 720, {0, 28, 1440, 692}, 28, 208},
+      {1024, 600, {64, 0, 960, 600}, 0, 64},
+      {1000, 900, {0, 0, 1000, 900}, 92, 0},
+      {1920, 1080, {1920, 0, 1280, 1024}, 182, 1920},  // area on a screen to the right
+  };
+  for (const Case& c : cases) {
+    const auto p = orsolan::PlaceOnScreen(c.sw, c.sh, 1024, 756, 700, c.avail);
+    EXPECT_EQ(p.Top, c.top) << c.sw << "x" << c.sh << " from " << c.avail.Left << "," << c.avail.Top;
+    EXPECT_EQ(p.Left, c.left) << c.sw << "x" << c.sh << " from " << c.avail.Left << "," << c.avail.Top;
+  }
+  // No area known: nothing to keep inside.
+  const auto p = orsolan::PlaceOnScreen(1024, 600, 1024, 756, 700, orsolan::ScreenArea{});
+  EXPECT_EQ(p.Top, -30);
 }
 
 TEST(ShellMenus, TreeMatchesTheDesign) {
@@ -127,13 +160,75 @@ TEST(ShellMenus, ToggleFlipsWhiteBackgroundEachTime) {
   EXPECT_FALSE(w.WhiteBackground);
 }
 
+// Runs `quit` inside the application's event loop, as in the running program, and
+// gives the code the loop ended with (-1 if nothing ended it). Ending a loop that runs
+// leaves no quit request behind for the modal loops of later tests.
+int ExitCodeOf(const std::function<void()>& quit) {
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+  guard.start(5000);
+  QTimer::singleShot(0, quit);
+  return QCoreApplication::exec();
+}
+
 TEST(ShellMenus, QuitClosesTheMainWindowEvenWithBigIdeasShown) {
   auto& w = FreshOrsolan();
   w.show();
   ::BigIdeasWindow().show();
-  w.FileQuit()->trigger();
+  EXPECT_EQ(ExitCodeOf([&w] { w.FileQuit()->trigger(); }), 0);
   EXPECT_FALSE(w.isVisible());
   ::BigIdeasWindow().hide();
+}
+
+// The menu bar is the application's: its shortcuts answer while the Big Ideas window is
+// the active one. The File commands act on the main window; the Edit items on the
+// focused text of the active window.
+TEST(ShellMenus, ShortcutsAnswerInTheBigIdeasWindow) {
+  auto& w = FreshOrsolan();
+  for (QAction* a : {w.FileToogleBackgroundColor(), w.FileSaveDiagram(), static_cast<QAction*>(w.FileQuit()),
+                     w.EditUndo(), w.EditCut(), w.EditCopy(), w.EditPaste(), w.EditClear(), w.EditSelmectAll()})
+    EXPECT_EQ(a->shortcutContext(), Qt::ApplicationShortcut) << a->objectName().toStdString();
+
+  int dialogs = 0;
+  QStringList messages;
+  const auto previousDialog = orsolan::SetSaveFileDialog([&](const QStringList&, const QString&) {
+    ++dialogs;
+    return std::optional<orsolan::SaveFileChoice>();
+  });
+  const auto previousMsgBox = orsolan::SetMsgBoxHandler([&](const QString& text) { messages << text; });
+
+  w.show();
+  w.NavigationTabPanel()->SetValue(1);
+  auto& ideas = ::BigIdeasWindow();
+  ideas.BigIdeasTextArea().SetText(QStringLiteral("Big ideas"));
+  ideas.show();
+  ideas.activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&ideas));
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), &ideas);
+  QWidget* text = &ideas.BigIdeasTextArea();
+  text->setFocus();
+
+  QTest::keyClick(text, Qt::Key_T, Qt::ControlModifier);
+  EXPECT_TRUE(w.WhiteBackground);
+  QTest::keyClick(text, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(messages, QStringList{orsolan::NotSavedText()});
+  // Select All through the menu item: the Big Ideas text, not a text of the main window.
+  QTextCursor cursor = ideas.BigIdeasTextArea().textCursor();
+  cursor.clearSelection();
+  ideas.BigIdeasTextArea().setTextCursor(cursor);
+  EXPECT_TRUE(ideas.isActiveWindow());
+  w.EditSelmectAll()->trigger();
+  EXPECT_EQ(ideas.BigIdeasTextArea().textCursor().selectedText(), QStringLiteral("Big ideas"));
+
+  EXPECT_EQ(ExitCodeOf([text] { QTest::keyClick(text, Qt::Key_Q, Qt::ControlModifier); }), 0);
+  EXPECT_FALSE(w.isVisible());
+  ideas.hide();
+  ideas.BigIdeasTextArea().SetText(QString());
+  orsolan::SetSaveFileDialog(previousDialog);
+  orsolan::SetMsgBoxHandler(previousMsgBox);
 }
 
 TEST(ShellApp, VersionData) {

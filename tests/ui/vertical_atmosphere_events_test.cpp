@@ -104,7 +104,7 @@ TEST_F(VerticalAtmosphereTabTest, SaveDiagramSavesThisTabAndIsRefusedOnOverviewA
   int dialogs = 0;
   const auto previousDialog = SetSaveFileDialog([&](const QStringList& filters, const QString&) {
     ++dialogs;
-    return std::optional<SaveFileChoice>(SaveFileChoice{dir.filePath("tab"), filters.front()});
+    return std::optional<SaveFileChoice>(SaveFileChoice{dir.filePath("tab.png"), filters.front()});
   });
   QStringList messages;
   const auto previousMsgBox = SetMsgBoxHandler([&](const QString& t) { messages << t; });
