@@ -6,8 +6,19 @@
 // rows y .. y + p - 1, and DrawRect frames the inside of its rectangle. Fills cover
 // exactly their rectangle, oval or polygon. A call with a coordinate that is not a
 // finite number draws nothing.
+//
+// The surface keeps the painter's work small: the pen, brush and font are handed to the
+// painter only when they change; lines that follow one another in one pen are drawn
+// together; small filled ovals are stamped from antialiased images kept by size, colour,
+// device pixel ratio and the oval's offset from the pixel grid (in sixteenths of a device
+// pixel); one-line texts are laid out once and kept. The pixels are those of the plain
+// way (SetPlain) or differ from them by antialiasing noise only. Everything pending is
+// drawn before End(), the destructor or any other call returns control to the painter's
+// owner.
 #include <QPainter>
+#include <QTransform>
 #include <memory>
+#include <vector>
 
 #include "platform/Graphics.h"
 
@@ -30,6 +41,12 @@ class PainterGraphics : public Graphics {
   // Ends the own painter, so the device can be read, copied or saved.
   void End();
 
+  // Plain: every call goes straight to the painter, with the pen, brush and font made
+  // anew and nothing batched, stamped or kept; the straightforward way, to compare the
+  // pixels of the fast way with. Off unless set.
+  void SetPlain(bool on);
+  bool Plain() const { return plain_; }
+
   double Width() const override;
   double Height() const override;
 
@@ -44,15 +61,53 @@ class PainterGraphics : public Graphics {
   void DrawObject(const Shape& shape, double x, double y) override;
 
  private:
+  // The painter settings last handed over; "unknown" after a new painter begins.
+  enum class PenKind { Unknown, None, Stroke, Text };
+  struct FontKey {
+    QString family;
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+    friend bool operator==(const FontKey&, const FontKey&) = default;
+  };
+
   QPainter* Active();          // the painter to draw with, or nullptr
-  QPainter* Stroking();        // Active() set up for an outline in ForeColor / PenWidth
-  QPainter* Filling();         // Active() set up for a fill in ForeColor
+  QPainter* Ready();           // Active() with pending lines drawn, in the drawing's coordinates
+  QPainter* Stroking();        // Ready() set up for an outline in ForeColor / PenWidth
+  QPainter* Filling();         // Ready() set up for a fill in ForeColor
+  void UseStrokePen(QPainter& p, QRgb color, double width);
+  void UseTextPen(QPainter& p);
+  void UseFont(QPainter& p);
+  void Forget();               // the painter's settings are unknown from here
+  void FlushLines();
+  bool StampOval(QPainter& p, double x, double y, double w, double h);
+  void LeaveDeviceSpace();
 
   QPainter* painter_ = nullptr;        // borrowed
   QPaintDevice* device_ = nullptr;     // own painter's device
   std::unique_ptr<QPainter> own_;
   double width_ = 0;
   double height_ = 0;
+
+  bool plain_ = false;
+  PenKind pen_ = PenKind::Unknown;
+  QRgb penColor_ = 0;
+  double penWidth_ = 0;
+  bool brushKnown_ = false;
+  bool brushNone_ = false;
+  QRgb brushColor_ = 0;
+  bool fontKnown_ = false;             // the painter holds font_
+  bool fontMade_ = false;              // font_ is the font of fontKey_
+  FontKey fontKey_;
+  QFont font_;
+  double fontAscent_ = -1;             // of font_; negative until measured
+  // Lines not yet drawn, all in one pen.
+  std::vector<QLineF> lines_;
+  QRgb linesColor_ = 0;
+  double linesWidth_ = 0;
+  // While ovals are stamped, the world transform maps straight onto device pixels.
+  bool deviceSpace_ = false;
+  double stampScale_ = 1;              // device pixels per drawing pixel, in device space
 };
 
 }  // namespace orsolan
