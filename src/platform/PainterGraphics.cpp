@@ -10,7 +10,9 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QStaticText>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <numbers>
 
@@ -22,7 +24,20 @@
 
 namespace orsolan {
 
+// An oval's antialiased coverage, 0 .. 255 per pixel, with each row's inked run
+// [from, to) and its fully covered run [solidFrom, solidTo) (one run: an oval is convex).
+struct detail::OvalMask {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> coverage;
+  std::vector<int> from, to, solidFrom, solidTo;
+};
+
+size_t detail::qHash(const OvalKey& k, size_t seed) { return qHashMulti(seed, k.w, k.h, k.scale, k.fx, k.fy); }
+
 namespace {
+
+using detail::OvalKey;
+using detail::OvalMask;
 
 bool Finite(std::initializer_list<double> values) {
   for (double v : values) {
@@ -82,51 +97,69 @@ void DrawArcShape(QPainter& painter, const ArcShape& a, double x, double y) {
 
 // ---------------------------------------------------------------- kept ovals
 
-// Ovals up to this many device pixels across are stamped from kept images.
-constexpr double kLargestStamp = 256;
+// Ovals up to this many device pixels across are stamped from kept masks.
+constexpr double kLargestStamp = 512;
 // The oval's offset from the pixel grid is kept to this fraction of a device pixel.
 constexpr int kGridSteps = 16;
-// Bytes of oval images kept (per thread).
-constexpr qsizetype kOvalCacheBytes = 48 * 1024 * 1024;
+// Bytes of oval masks kept.
+constexpr qsizetype kOvalCacheBytes = 32 * 1024 * 1024;
 
-struct OvalKey {
-  double w = 0, h = 0;  // device pixels
-  QRgb color = 0;
-  double scale = 1;     // device pixels per drawing pixel
-  int fx = 0, fy = 0;   // offset from the pixel grid, in kGridSteps
-  friend bool operator==(const OvalKey&, const OvalKey&) = default;
-};
-
-size_t qHash(const OvalKey& k, size_t seed = 0) {
-  return qHashMulti(seed, k.w, k.h, k.color, k.scale, k.fx, k.fy);
-}
-
-// The oval of `k` filled antialiased on a transparent image, its box at the key's offset.
-QImage RenderOval(const OvalKey& k) {
-
+std::shared_ptr<const OvalMask> RenderOval(const OvalKey& k) {
   const double ox = static_cast<double>(k.fx) / kGridSteps;
   const double oy = static_cast<double>(k.fy) / kGridSteps;
   QImage image(static_cast<int>(Trunc(std::ceil(ox + k.w))) + 1, static_cast<int>(Trunc(std::ceil(oy + k.h))) + 1,
                QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return image;
+  if (image.isNull()) return nullptr;
   image.fill(Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor::fromRgb(k.color));
-  p.drawEllipse(QRectF(ox, oy, k.w, k.h));
-  return image;
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(ox, oy, k.w, k.h));
+  }
+  auto mask = std::make_shared<OvalMask>();
+  mask->width = image.width();
+  mask->height = image.height();
+  const auto w = static_cast<std::size_t>(mask->width);
+  mask->coverage.resize(w * static_cast<std::size_t>(mask->height));
+  for (int y = 0; y < mask->height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    std::uint8_t* out = mask->coverage.data() + w * static_cast<std::size_t>(y);
+    int from = mask->width, to = 0, solidFrom = mask->width, solidTo = 0;
+    for (int x = 0; x < mask->width; ++x) {
+      const int a = qAlpha(row[x]);
+      out[x] = static_cast<std::uint8_t>(a);
+      if (a > 0) {
+        from = std::min(from, x);
+        to = x + 1;
+      }
+      if (a == 255) {
+        solidFrom = std::min(solidFrom, x);
+        solidTo = x + 1;
+      }
+    }
+    if (to <= from) from = to = 0;
+    if (solidTo <= solidFrom) solidFrom = solidTo = 0;
+    mask->from.push_back(from);
+    mask->to.push_back(to);
+    mask->solidFrom.push_back(solidFrom);
+    mask->solidTo.push_back(solidTo);
+  }
+  return mask;
 }
 
-// The kept images and layouts belong to the application's thread and go with the
+// The kept masks and layouts belong to the application's thread and go with the
 // application.
 bool OnApplicationThread() {
   const QCoreApplication* app = QCoreApplication::instance();
   return app && app->thread() == QThread::currentThread();
 }
 
-QCache<OvalKey, QImage>& OvalCache() {
-  static QCache<OvalKey, QImage> cache(kOvalCacheBytes);
+using MaskPointer = std::shared_ptr<const OvalMask>;
+
+QCache<OvalKey, MaskPointer>& OvalCache() {
+  static QCache<OvalKey, MaskPointer> cache(kOvalCacheBytes);
   static const bool cleared = [] {
     qAddPostRoutine([] { OvalCache().clear(); });
     return true;
@@ -135,14 +168,59 @@ QCache<OvalKey, QImage>& OvalCache() {
   return cache;
 }
 
-const QImage* KeptOval(const OvalKey& k) {
-  QCache<OvalKey, QImage>& cache = OvalCache();
-  if (const QImage* image = cache.object(k)) return image;
-  auto image = std::make_unique<QImage>(RenderOval(k));
+MaskPointer KeptOval(const OvalKey& k) {
+  QCache<OvalKey, MaskPointer>& cache = OvalCache();
+  if (const MaskPointer* kept = cache.object(k)) return *kept;
+  MaskPointer mask = RenderOval(k);
+  if (!mask) return nullptr;
+  const auto bytes = static_cast<qsizetype>(mask->coverage.size()) + 16 * mask->height;
+  cache.insert(k, new MaskPointer(mask), bytes);
+  return mask;
+}
+
+// The oval of `k` in an opaque colour, as a premultiplied image to blend.
+struct PaintedOvalKey {
+  OvalKey oval;
+  QRgb color = 0;
+  friend bool operator==(const PaintedOvalKey&, const PaintedOvalKey&) = default;
+};
+
+size_t qHash(const PaintedOvalKey& k, size_t seed = 0) { return qHashMulti(seed, qHash(k.oval), k.color); }
+
+QImage Painted(const OvalMask& m, QRgb color) {
+  QImage image(m.width, m.height, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
+  const int cr = qRed(color), cg = qGreen(color), cb = qBlue(color);
+  for (int y = 0; y < m.height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const std::uint8_t* in = m.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m.width);
+    for (int x = 0; x < m.width; ++x) {
+      const int a = in[x];
+      row[x] = a == 255 ? (color | 0xff000000u) : qRgba((cr * a + 127) / 255, (cg * a + 127) / 255, (cb * a + 127) / 255, a);
+    }
+  }
+  return image;
+}
+
+QCache<PaintedOvalKey, QImage>& PaintedCache() {
+  static QCache<PaintedOvalKey, QImage> cache(kOvalCacheBytes);
+  static const bool cleared = [] {
+    qAddPostRoutine([] { PaintedCache().clear(); });
+    return true;
+  }();
+  Q_UNUSED(cleared);
+  return cache;
+}
+
+const QImage* PaintedOval(const OvalKey& k, const OvalMask& m, QRgb color) {
+  QCache<PaintedOvalKey, QImage>& cache = PaintedCache();
+  const PaintedOvalKey key{k, color};
+  if (const QImage* kept = cache.object(key)) return kept;
+  auto image = std::make_unique<QImage>(Painted(m, color));
   if (image->isNull()) return nullptr;
   const qsizetype bytes = image->sizeInBytes();
   const QImage* kept = image.get();
-  return cache.insert(k, image.release(), bytes) ? kept : nullptr;
+  return cache.insert(key, image.release(), bytes) ? kept : nullptr;
 }
 
 // ---------------------------------------------------------------- kept texts
@@ -231,7 +309,7 @@ void PainterGraphics::Forget() {
   fontKnown_ = false;
   fontMade_ = false;
   lines_.clear();
-  deviceSpace_ = false;
+  stamps_.clear();
 }
 
 QPainter* PainterGraphics::Active() {
@@ -254,11 +332,11 @@ QPainter* PainterGraphics::Ready() {
   QPainter* p = Active();
   if (!p) {
     lines_.clear();
-    deviceSpace_ = false;
+    stamps_.clear();
     return nullptr;
   }
   if (!lines_.empty()) FlushLines();
-  if (deviceSpace_) LeaveDeviceSpace();
+  if (!stamps_.empty()) FlushStamps();
   if (plain_) Forget();
   return p;
 }
@@ -266,16 +344,100 @@ QPainter* PainterGraphics::Ready() {
 void PainterGraphics::FlushLines() {
   QPainter* p = Active();
   if (p && !lines_.empty()) {
-    if (deviceSpace_) LeaveDeviceSpace();
     UseStrokePen(*p, linesColor_, linesWidth_);
     p->drawLines(lines_.data(), static_cast<int>(lines_.size()));
   }
   lines_.clear();
 }
 
-void PainterGraphics::LeaveDeviceSpace() {
-  if (QPainter* p = Active()) p->setWorldTransform(QTransform());
-  deviceSpace_ = false;
+// The pending ovals, all of one colour, become one layer of coverage that is blended
+// once. Stacking ovals of one opaque colour leaves at each pixel the colour over the
+// background with the combined coverage 1 - (1 - a1)(1 - a2)..., whatever their order,
+// so the layer is built from the last oval back, and a pixel that a later oval already
+// covers fully is passed over.
+void PainterGraphics::FlushStamps() {
+  QPainter* p = Active();
+  if (!p || stamps_.empty() || stampsBox_.isEmpty()) {
+    stamps_.clear();
+    return;
+  }
+  const int W = stampsBox_.width();
+  const int H = stampsBox_.height();
+  // Drawing coordinates become device pixels (less the device's own shift), so images
+  // land on whole pixels without resampling.
+  p->setWorldTransform(QTransform::fromScale(1 / stampsScale_, 1 / stampsScale_));
+  const auto finish = [&] {
+    p->setWorldTransform(QTransform());
+    stamps_.clear();
+  };
+  double inked = 0;
+  for (const PendingStamp& s : stamps_) inked += static_cast<double>(s.mask->width) * s.mask->height;
+  if (static_cast<double>(W) * H > 3 * inked) {
+    // Ovals far apart (molecules): each blended on its own, from a kept painted image.
+    for (const PendingStamp& s : stamps_) {
+      if (const QImage* image = PaintedOval(s.key, *s.mask, stampsColor_)) {
+        p->drawImage(QPointF(s.x - stampsShift_.x(), s.y - stampsShift_.y()), *image);
+      }
+    }
+    finish();
+    return;
+  }
+  layer_.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
+  solidFrom_.assign(static_cast<std::size_t>(H), 0);
+  solidTo_.assign(static_cast<std::size_t>(H), 0);
+  for (auto it = stamps_.rbegin(); it != stamps_.rend(); ++it) {
+    const OvalMask& m = *it->mask;
+    const int left = it->x - stampsBox_.left();
+    const int top = it->y - stampsBox_.top();
+    for (int r = 0; r < m.height; ++r) {
+      const auto ri = static_cast<std::size_t>(r);
+      if (m.to[ri] <= m.from[ri]) continue;
+      const auto y = static_cast<std::size_t>(top + r);
+      std::uint8_t* out = layer_.data() + y * static_cast<std::size_t>(W) + left;
+      const std::uint8_t* in = m.coverage.data() + ri * static_cast<std::size_t>(m.width);
+      const int sf = solidFrom_[y] - left;  // the row's covered run, in mask columns
+      const int st = solidTo_[y] - left;
+      for (int x = m.from[ri]; x < m.to[ri]; ++x) {
+        if (x >= sf && x < st) {
+          x = st - 1;
+          continue;
+        }
+        const int below = out[x];
+        const int a = in[x];
+        out[x] = static_cast<std::uint8_t>(below + (a * (255 - below) + 127) / 255);
+      }
+      // Extend the row's covered run when this oval's touches it.
+      const int nf = m.solidFrom[ri] + left;
+      const int nt = m.solidTo[ri] + left;
+      if (nt > nf) {
+        if (solidTo_[y] <= solidFrom_[y]) {
+          solidFrom_[y] = nf;
+          solidTo_[y] = nt;
+        } else if (nf <= solidTo_[y] && nt >= solidFrom_[y]) {
+          solidFrom_[y] = std::min(solidFrom_[y], nf);
+          solidTo_[y] = std::max(solidTo_[y], nt);
+        } else if (nt - nf > solidTo_[y] - solidFrom_[y]) {
+          solidFrom_[y] = nf;
+          solidTo_[y] = nt;
+        }
+      }
+    }
+  }
+  QImage image(W, H, QImage::Format_ARGB32_Premultiplied);
+  if (!image.isNull()) {
+    const int cr = qRed(stampsColor_), cg = qGreen(stampsColor_), cb = qBlue(stampsColor_);
+    for (int y = 0; y < H; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+      const std::uint8_t* in = layer_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(W);
+      for (int x = 0; x < W; ++x) {
+        const int a = in[x];
+        row[x] = a == 255 ? stampsColor_
+                          : qRgba((cr * a + 127) / 255, (cg * a + 127) / 255, (cb * a + 127) / 255, a);
+      }
+    }
+    p->drawImage(QPointF(stampsBox_.left() - stampsShift_.x(), stampsBox_.top() - stampsShift_.y()), image);
+  }
+  finish();
 }
 
 void PainterGraphics::UseStrokePen(QPainter& p, QRgb color, double width) {
@@ -348,6 +510,7 @@ void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
     return;
   }
   const QRgb color = ToQColor(ForeColor).rgb();
+  if (!stamps_.empty()) FlushStamps();
   if (!lines_.empty() && (linesColor_ != color || linesWidth_ != pen)) FlushLines();
   QPainter* p = Active();
   if (!p) return;
@@ -403,48 +566,51 @@ void PainterGraphics::FillOval(double x, double y, double w, double h) {
   if (QPainter* p = Filling()) p->drawEllipse(QRectF(x, y, w, h));
 }
 
-// Stamps the oval from a kept image when the painter maps the drawing onto device pixels
+// Stamps the oval from a kept mask when the painter maps the drawing onto device pixels
 // by a plain scale and shift, and the oval is small enough to keep.
 bool PainterGraphics::StampOval(QPainter& p, double x, double y, double w, double h) {
-  if (!(w > 0 && h > 0) || !OnApplicationThread() || p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1) {
+  if (!(w > 0 && h > 0) || !OnApplicationThread() || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+      p.opacity() != 1 || !p.worldTransform().isIdentity()) {
     return false;
   }
-  if (!deviceSpace_ && !p.worldTransform().isIdentity()) return false;
-  // With the world transform set aside, deviceTransform() is the device's own mapping.
-  const QTransform& device = p.deviceTransform();
-  const QTransform toDevice = deviceSpace_ ? QTransform::fromScale(stampScale_, stampScale_) *
-                                                 QTransform::fromTranslate(device.dx(), device.dy())
-                                           : device;
+  const QTransform& toDevice = p.deviceTransform();
   if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !(toDevice.m11() > 0)) return false;
   const double scale = toDevice.m11();
-  OvalKey key{w * scale, h * scale, ToQColor(ForeColor).rgb(), scale, 0, 0};
+  OvalKey key{w * scale, h * scale, scale, 0, 0};
   if (!(key.w <= kLargestStamp && key.h <= kLargestStamp)) return false;
   const double dx = x * scale + toDevice.dx();
   const double dy = y * scale + toDevice.dy();
-  double ix = std::floor(dx);
-  double iy = std::floor(dy);
-  auto fx = Trunc(std::round((dx - ix) * kGridSteps));
-  auto fy = Trunc(std::round((dy - iy) * kGridSteps));
+  if (!(std::fabs(dx) < 1e6 && std::fabs(dy) < 1e6)) return false;
+  Integer ix = Trunc(std::floor(dx));
+  Integer iy = Trunc(std::floor(dy));
+  Integer fx = Trunc(std::round((dx - static_cast<double>(ix)) * kGridSteps));
+  Integer fy = Trunc(std::round((dy - static_cast<double>(iy)) * kGridSteps));
   if (fx >= kGridSteps) {
     fx -= kGridSteps;
-    ix += 1;
+    ++ix;
   }
   if (fy >= kGridSteps) {
     fy -= kGridSteps;
-    iy += 1;
+    ++iy;
   }
   key.fx = static_cast<int>(fx);
   key.fy = static_cast<int>(fy);
-  const QImage* image = KeptOval(key);
-  if (!image) return false;
-  if (!deviceSpace_) {
-    // Drawing coordinates become device pixels (less the device's own shift), so the
-    // image lands on whole pixels without resampling.
-    stampScale_ = scale;
-    p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
-    deviceSpace_ = true;
+  MaskPointer mask = KeptOval(key);
+  if (!mask) return false;
+
+  const QRgb color = ToQColor(ForeColor).rgb();
+  const QPointF shift(toDevice.dx(), toDevice.dy());
+  if (!stamps_.empty() && (stampsColor_ != color || stampsScale_ != scale || stampsShift_ != shift)) FlushStamps();
+  const QRect rect(static_cast<int>(ix), static_cast<int>(iy), mask->width, mask->height);
+  if (stamps_.empty()) {
+    stampsColor_ = color;
+    stampsScale_ = scale;
+    stampsShift_ = shift;
+    stampsBox_ = rect;
+  } else {
+    stampsBox_ |= rect;
   }
-  p.drawImage(QPointF(ix - toDevice.dx(), iy - toDevice.dy()), *image);
+  stamps_.push_back({std::move(mask), key, rect.left(), rect.top()});
   return true;
 }
 

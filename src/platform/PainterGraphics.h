@@ -17,6 +17,7 @@
 // owner.
 #include <QPainter>
 #include <QTransform>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,17 @@
 class QPaintDevice;
 
 namespace orsolan {
+
+namespace detail {
+struct OvalMask;
+struct OvalKey {
+  double w = 0, h = 0;  // device pixels
+  double scale = 1;     // device pixels per drawing pixel
+  int fx = 0, fy = 0;   // offset from the pixel grid, in steps of the grid's fraction
+  friend bool operator==(const OvalKey&, const OvalKey&) = default;
+};
+size_t qHash(const OvalKey& k, size_t seed = 0);
+}  // namespace detail
 
 class PainterGraphics : public Graphics {
  public:
@@ -81,7 +93,7 @@ class PainterGraphics : public Graphics {
   void Forget();               // the painter's settings are unknown from here
   void FlushLines();
   bool StampOval(QPainter& p, double x, double y, double w, double h);
-  void LeaveDeviceSpace();
+  void FlushStamps();
 
   QPainter* painter_ = nullptr;        // borrowed
   QPaintDevice* device_ = nullptr;     // own painter's device
@@ -105,9 +117,20 @@ class PainterGraphics : public Graphics {
   std::vector<QLineF> lines_;
   QRgb linesColor_ = 0;
   double linesWidth_ = 0;
-  // While ovals are stamped, the world transform maps straight onto device pixels.
-  bool deviceSpace_ = false;
-  double stampScale_ = 1;              // device pixels per drawing pixel, in device space
+  // Ovals not yet drawn, all in one colour, at whole device pixels.
+  struct PendingStamp {
+    std::shared_ptr<const detail::OvalMask> mask;
+    detail::OvalKey key;
+    int x = 0, y = 0;                  // device pixels
+  };
+  std::vector<PendingStamp> stamps_;
+  QRgb stampsColor_ = 0;
+  double stampsScale_ = 1;             // device pixels per drawing pixel
+  QPointF stampsShift_;                // the device's own shift
+  QRect stampsBox_;                    // device pixels the pending ovals cover
+  // Buffers of FlushStamps, kept between flushes.
+  std::vector<std::uint8_t> layer_;
+  std::vector<int> solidFrom_, solidTo_;
 };
 
 }  // namespace orsolan
