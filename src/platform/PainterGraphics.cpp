@@ -11,6 +11,7 @@
 #include <QPolygonF>
 #include <QStaticText>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -352,9 +353,9 @@ void PainterGraphics::FlushLines() {
 
 // The pending ovals, all of one colour, become one layer of coverage that is blended
 // once. Stacking ovals of one opaque colour leaves at each pixel the colour over the
-// background with the combined coverage 1 - (1 - a1)(1 - a2)..., whatever their order,
-// so the layer is built from the last oval back, and a pixel that a later oval already
-// covers fully is passed over.
+// background with the combined coverage 1 - (1 - a1)(1 - a2)..., whatever their order:
+// a pixel that any of them covers fully is simply the colour, and only the others need
+// their coverages combined.
 void PainterGraphics::FlushStamps() {
   QPainter* p = Active();
   if (!p || stamps_.empty() || stampsBox_.isEmpty()) {
@@ -385,57 +386,105 @@ void PainterGraphics::FlushStamps() {
   layer_.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
   solidFrom_.assign(static_cast<std::size_t>(H), 0);
   solidTo_.assign(static_cast<std::size_t>(H), 0);
-  for (auto it = stamps_.rbegin(); it != stamps_.rend(); ++it) {
-    const OvalMask& m = *it->mask;
-    const int left = it->x - stampsBox_.left();
-    const int top = it->y - stampsBox_.top();
+  inkFrom_.assign(static_cast<std::size_t>(H), W);
+  inkTo_.assign(static_cast<std::size_t>(H), 0);
+  // The covered run of each row: the union of the ovals' fully covered runs where they
+  // touch (where they do not, the wider is kept and the other's pixels are simply
+  // worked out below like any other).
+  for (const PendingStamp& st : stamps_) {
+    const OvalMask& m = *st.mask;
+    const int left = st.x - stampsBox_.left();
+    const int top = st.y - stampsBox_.top();
     for (int r = 0; r < m.height; ++r) {
       const auto ri = static_cast<std::size_t>(r);
       if (m.to[ri] <= m.from[ri]) continue;
       const auto y = static_cast<std::size_t>(top + r);
-      std::uint8_t* out = layer_.data() + y * static_cast<std::size_t>(W) + left;
-      const std::uint8_t* in = m.coverage.data() + ri * static_cast<std::size_t>(m.width);
-      const int sf = solidFrom_[y] - left;  // the row's covered run, in mask columns
-      const int st = solidTo_[y] - left;
-      for (int x = m.from[ri]; x < m.to[ri]; ++x) {
-        if (x >= sf && x < st) {
-          x = st - 1;
-          continue;
-        }
-        const int below = out[x];
-        const int a = in[x];
-        out[x] = static_cast<std::uint8_t>(below + (a * (255 - below) + 127) / 255);
-      }
-      // Extend the row's covered run when this oval's touches it.
+      inkFrom_[y] = std::min(inkFrom_[y], left + m.from[ri]);
+      inkTo_[y] = std::max(inkTo_[y], left + m.to[ri]);
       const int nf = m.solidFrom[ri] + left;
       const int nt = m.solidTo[ri] + left;
-      if (nt > nf) {
-        if (solidTo_[y] <= solidFrom_[y]) {
-          solidFrom_[y] = nf;
-          solidTo_[y] = nt;
-        } else if (nf <= solidTo_[y] && nt >= solidFrom_[y]) {
-          solidFrom_[y] = std::min(solidFrom_[y], nf);
-          solidTo_[y] = std::max(solidTo_[y], nt);
-        } else if (nt - nf > solidTo_[y] - solidFrom_[y]) {
-          solidFrom_[y] = nf;
-          solidTo_[y] = nt;
-        }
+      if (nt <= nf) continue;
+      int& f = solidFrom_[y];
+      int& t = solidTo_[y];
+      if (t <= f) {
+        f = nf;
+        t = nt;
+      } else if (nf <= t && nt >= f) {
+        f = std::min(f, nf);
+        t = std::max(t, nt);
+      } else if (nt - nf > t - f) {
+        f = nf;
+        t = nt;
       }
     }
   }
-  QImage image(W, H, QImage::Format_ARGB32_Premultiplied);
-  if (!image.isNull()) {
-    const int cr = qRed(stampsColor_), cg = qGreen(stampsColor_), cb = qBlue(stampsColor_);
-    for (int y = 0; y < H; ++y) {
-      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-      const std::uint8_t* in = layer_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(W);
-      for (int x = 0; x < W; ++x) {
-        const int a = in[x];
-        row[x] = a == 255 ? stampsColor_
-                          : qRgba((cr * a + 127) / 255, (cg * a + 127) / 255, (cb * a + 127) / 255, a);
+  // Every other inked pixel: the coverages combined, whatever their order.
+  for (const PendingStamp& st : stamps_) {
+    const OvalMask& m = *st.mask;
+    const int left = st.x - stampsBox_.left();
+    const int top = st.y - stampsBox_.top();
+    for (int r = 0; r < m.height; ++r) {
+      const auto ri = static_cast<std::size_t>(r);
+      const int from = m.from[ri];
+      const int to = m.to[ri];
+      if (to <= from) continue;
+      const auto y = static_cast<std::size_t>(top + r);
+      std::uint8_t* const out = layer_.data() + y * static_cast<std::size_t>(W) + left;
+      const std::uint8_t* const in = m.coverage.data() + ri * static_cast<std::size_t>(m.width);
+      // Pixels left and right of the row's covered run; those inside it end up covered.
+      const int covFrom = std::clamp(solidFrom_[y] - left, from, to);
+      const int covTo = std::clamp(solidTo_[y] - left, covFrom, to);
+      const auto combine = [out, in](int x0, int x1) {
+        for (int x = x0; x < x1; ++x) {
+          // below + a (255 - below) / 255, rounded, with the division done by shifts
+          const unsigned below = out[x];
+          const unsigned v = in[x] * (255u - below) + 128u;
+          out[x] = static_cast<std::uint8_t>(below + ((v + (v >> 8)) >> 8));
+        }
+      };
+      if (solidTo_[y] > solidFrom_[y]) {
+        combine(from, covFrom);
+        combine(covTo, to);
+      } else {
+        combine(from, to);
       }
     }
-    p->drawImage(QPointF(stampsBox_.left() - stampsShift_.x(), stampsBox_.top() - stampsShift_.y()), image);
+  }
+  for (int y = 0; y < H; ++y) {
+    const auto yi = static_cast<std::size_t>(y);
+    if (solidTo_[yi] > solidFrom_[yi]) {
+      std::fill(layer_.begin() + static_cast<std::ptrdiff_t>(yi * static_cast<std::size_t>(W)) + solidFrom_[yi],
+                layer_.begin() + static_cast<std::ptrdiff_t>(yi * static_cast<std::size_t>(W)) + solidTo_[yi],
+                std::uint8_t{255});
+    }
+  }
+  // The colour premultiplied by each coverage.
+  std::array<QRgb, 256> painted{};
+  const int cr = qRed(stampsColor_), cg = qGreen(stampsColor_), cb = qBlue(stampsColor_);
+  for (int a = 0; a < 256; ++a) {
+    painted[static_cast<std::size_t>(a)] = qRgba((cr * a + 127) / 255, (cg * a + 127) / 255, (cb * a + 127) / 255, a);
+  }
+  // Blended in bands of rows, each as wide as its inked pixels, so that a slanting
+  // cloud does not blend the empty corners of its box.
+  constexpr int kBand = 16;
+  for (int y0 = 0; y0 < H; y0 += kBand) {
+    const int y1 = std::min(H, y0 + kBand);
+    int bx0 = W, bx1 = 0;
+    for (int y = y0; y < y1; ++y) {
+      const auto yi = static_cast<std::size_t>(y);
+      if (inkTo_[yi] <= inkFrom_[yi]) continue;
+      bx0 = std::min(bx0, inkFrom_[yi]);
+      bx1 = std::max(bx1, inkTo_[yi]);
+    }
+    if (bx1 <= bx0) continue;
+    band_ = QImage(bx1 - bx0, y1 - y0, QImage::Format_ARGB32_Premultiplied);
+    if (band_.isNull()) continue;
+    for (int y = y0; y < y1; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(band_.scanLine(y - y0));
+      const std::uint8_t* in = layer_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(W);
+      for (int x = bx0; x < bx1; ++x) row[x - bx0] = painted[in[x]];
+    }
+    p->drawImage(QPointF(stampsBox_.left() + bx0 - stampsShift_.x(), stampsBox_.top() + y0 - stampsShift_.y()), band_);
   }
   finish();
 }

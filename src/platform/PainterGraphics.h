@@ -15,6 +15,7 @@
 // way (SetPlain) or differ from them by antialiasing noise only. Everything pending is
 // drawn before End(), the destructor or any other call returns control to the painter's
 // owner.
+#include <QImage>
 #include <QPainter>
 #include <QTransform>
 #include <cstdint>
@@ -130,7 +131,8 @@ class PainterGraphics : public Graphics {
   QRect stampsBox_;                    // device pixels the pending ovals cover
   // Buffers of FlushStamps, kept between flushes.
   std::vector<std::uint8_t> layer_;
-  std::vector<int> solidFrom_, solidTo_;
+  std::vector<int> solidFrom_, solidTo_, inkFrom_, inkTo_;
+  QImage band_;
 };
 
 }  // namespace orsolan
