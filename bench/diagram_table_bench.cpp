@@ -212,28 +212,39 @@ void BM_TextRefillTable(benchmark::State& st) {
       const char* name;
       Integer tab;
       PopupMenu* popup;
+      TextArea* area;
     };
-    const Tab tabs[] = {{"Vertical Atmosphere", 1, w.ChallengesPopupMenuA()},
-                        {"Ideal Gas Law", 2, w.ChallengesPopupMenuB()},
-                        {"Cloud Basics", 3, w.ChallengesPopupMenuC()},
-                        {"Buoyancy", 4, w.ChallengesPopupMenuD()},
-                        {"Mountains", 5, w.ChallengesPopupMenuE()},
-                        {"Convergence", 6, w.ChallengesPopupMenuF()}};
-    std::vector<double> all;
+    const Tab tabs[] = {{"Vertical Atmosphere", 1, w.ChallengesPopupMenuA(), w.ChallengeTextAreaA()},
+                        {"Ideal Gas Law", 2, w.ChallengesPopupMenuB(), w.ChallengeTextAreaB()},
+                        {"Cloud Basics", 3, w.ChallengesPopupMenuC(), w.ChallengeTextAreaC()},
+                        {"Buoyancy", 4, w.ChallengesPopupMenuD(), w.ChallengeTextAreaD()},
+                        {"Mountains", 5, w.ChallengesPopupMenuE(), w.ChallengeTextAreaE()},
+                        {"Convergence", 6, w.ChallengesPopupMenuF(), w.ChallengeTextAreaF()}};
+    std::vector<double> all, allLaidOut;
     for (const Tab& t : tabs) {
       w.NavigationTabPanel()->SetValue(t.tab);
       QCoreApplication::processEvents();
       const Integer n = t.popup->ListCount();
-      std::vector<double> a;
+      std::vector<double> a, laidOut;
       for (int r = 0; r < rounds; ++r) {
         const Integer next = (t.popup->ListIndex() + 1) % n;
-        a.push_back(TimeMs([&] { t.popup->SetListIndex(next); }));
+        // The handler alone, then with the new text laid out in the area as it must be
+        // before its paint (pageCount() finishes the layout).
+        const double handler = TimeMs([&] { t.popup->SetListIndex(next); });
+        const double layout = TimeMs([&] { benchmark::DoNotOptimize(t.area->document()->pageCount()); });
+        a.push_back(handler);
+        laidOut.push_back(handler + layout);
+        t.popup->SetListIndex((next + 1) % n);
+        t.area->document()->pageCount();
       }
       // The first pass over the items builds each text once; the rest reuse them.
       rows.push_back({QStringLiteral("text refill: %1").arg(QLatin1String(t.name)), Median(a), 0});
+      rows.push_back({QStringLiteral("text refill and layout: %1").arg(QLatin1String(t.name)), Median(laidOut), 0});
       all.insert(all.end(), a.begin(), a.end());
+      allLaidOut.insert(allLaidOut.end(), laidOut.begin(), laidOut.end());
     }
     rows.push_back({QStringLiteral("text refill: all tabs"), Median(all), 0});
+    rows.push_back({QStringLiteral("text refill and layout: all tabs"), Median(allLaidOut), 0});
     delete &w;
   }
   PrintTable("Challenge popup change: text refill", rows);
@@ -288,11 +299,13 @@ void BM_PngWriterSettings(benchmark::State& st) {
       const char* name;
       int quality;
       int compression;
+      bool rgb888;  // handed over as 24-bit RGB rather than the picture's 32-bit RGB
     };
-    for (const Setting s : {Setting{"default", -1, -1}, Setting{"quality 100 (stored)", 100, -1},
-                            Setting{"quality 90", 90, -1}, Setting{"quality 80", 80, -1},
-                            Setting{"quality 50", 50, -1}, Setting{"compression 10", -1, 10},
-                            Setting{"compression 20", -1, 20}}) {
+    for (const Setting s : {Setting{"default", -1, -1, false}, Setting{"quality 100 (stored)", 100, -1, false},
+                            Setting{"quality 90", 90, -1, false}, Setting{"quality 80", 80, -1, false},
+                            Setting{"quality 50", 50, -1, false}, Setting{"compression 20", -1, 20, false},
+                            Setting{"default, RGB888", -1, -1, true}, Setting{"quality 80, RGB888", 80, -1, true},
+                            Setting{"quality 50, RGB888", 50, -1, true}}) {
       std::vector<double> a;
       QByteArray bytes;
       for (int r = 0; r < rounds; ++r) {
@@ -301,7 +314,9 @@ void BM_PngWriterSettings(benchmark::State& st) {
         QImageWriter writer(&buffer, "png");
         writer.setQuality(s.quality);
         writer.setCompression(s.compression);
-        a.push_back(TimeMs([&] { writer.write(image); }));
+        a.push_back(TimeMs([&] {
+          writer.write(s.rgb888 ? image.convertToFormat(QImage::Format_RGB888) : image);
+        }));
         bytes = buffer.data();
       }
       const bool lossless = QImage::fromData(bytes, "png").convertToFormat(image.format()) == image;
