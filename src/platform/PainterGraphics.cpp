@@ -565,9 +565,11 @@ void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
   if (!p) return;
   if (p->deviceTransform().type() > QTransform::TxTranslate) {
     // Scaled, Qt strokes lines drawn together as one outline, which blends their overlaps
-    // once where lines drawn one by one blend twice: draw each now, in the kept pen.
-    if ((p = Stroking())) p->drawLine(line);
-    return;
+    // once where lines drawn one by one blend twice: a line that comes near the lines
+    // waiting is drawn apart from them. (Unscaled, Qt strokes each line on its own.)
+    const QRectF near = QRectF(line.p1(), line.p2()).normalized().adjusted(-pen - 1, -pen - 1, pen + 1, pen + 1);
+    if (!lines_.empty() && near.intersects(linesBox_)) FlushLines();
+    linesBox_ = lines_.empty() ? near : linesBox_.united(near);
   }
   if (lines_.empty()) {
     linesColor_ = color;

@@ -118,6 +118,7 @@ class PainterGraphics : public Graphics {
   std::vector<QLineF> lines_;
   QRgb linesColor_ = 0;
   double linesWidth_ = 0;
+  QRectF linesBox_;                    // where they may touch, when scaled
   // Ovals not yet drawn, all in one colour, at whole device pixels.
   struct PendingStamp {
     std::shared_ptr<const detail::OvalMask> mask;
