@@ -150,6 +150,18 @@ std::shared_ptr<const OvalMask> RenderOval(const OvalKey& k) {
   return mask;
 }
 
+// Coverage b combined with a further coverage a: b + a (255 - b) / 255, rounded, at
+// [b << 8 | a].
+const std::array<std::uint8_t, 256 * 256>& CoverageOver() {
+  static const auto table = [] {
+    std::array<std::uint8_t, 256 * 256> t{};
+    for (unsigned b = 0; b < 256; ++b)
+      for (unsigned a = 0; a < 256; ++a) t[b << 8 | a] = static_cast<std::uint8_t>(b + (a * (255 - b) + 127) / 255);
+    return t;
+  }();
+  return table;
+}
+
 // The kept masks and layouts belong to the application's thread and go with the
 // application.
 bool OnApplicationThread() {
@@ -419,6 +431,7 @@ void PainterGraphics::FlushStamps() {
     }
   }
   // Every other inked pixel: the coverages combined, whatever their order.
+  const std::array<std::uint8_t, 256 * 256>& over = CoverageOver();
   for (const PendingStamp& st : stamps_) {
     const OvalMask& m = *st.mask;
     const int left = st.x - stampsBox_.left();
@@ -434,13 +447,8 @@ void PainterGraphics::FlushStamps() {
       // Pixels left and right of the row's covered run; those inside it end up covered.
       const int covFrom = std::clamp(solidFrom_[y] - left, from, to);
       const int covTo = std::clamp(solidTo_[y] - left, covFrom, to);
-      const auto combine = [out, in](int x0, int x1) {
-        for (int x = x0; x < x1; ++x) {
-          // below + a (255 - below) / 255, rounded, with the division done by shifts
-          const unsigned below = out[x];
-          const unsigned v = in[x] * (255u - below) + 128u;
-          out[x] = static_cast<std::uint8_t>(below + ((v + (v >> 8)) >> 8));
-        }
+      const auto combine = [out, in, &over](int x0, int x1) {
+        for (int x = x0; x < x1; ++x) out[x] = over[static_cast<std::size_t>(out[x]) << 8 | in[x]];
       };
       if (solidTo_[y] > solidFrom_[y]) {
         combine(from, covFrom);
