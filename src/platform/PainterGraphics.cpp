@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QHashFunctions>
 #include <QImage>
 #include <QPaintDevice>
@@ -273,6 +274,36 @@ const QStaticText& KeptText(const QString& text, const QFont& font, double scale
   return *kept;
 }
 
+// Fonts with their ascent, kept per family, size, weight and slant.
+struct KeptFont {
+  QFont font;
+  double ascent = 0;
+  QFont base;  // the application's font it was made from
+};
+
+const KeptFont& FontFor(const QString& family, double size, bool bold, bool italic) {
+  static QHash<QString, KeptFont> fonts;
+  static const bool cleared = [] {
+    qAddPostRoutine([] { fonts.clear(); });
+    return true;
+  }();
+  Q_UNUSED(cleared);
+  const QString key = family + QLatin1Char('\0') + QString::number(size, 'g', 17) + QLatin1Char(bold ? 'b' : '-') +
+                      QLatin1Char(italic ? 'i' : '-');
+  auto it = fonts.find(key);
+  if (it != fonts.end() && !(it->base == QGuiApplication::font())) {
+    fonts.erase(it);
+    it = fonts.end();
+  }
+  if (it == fonts.end()) {
+    if (fonts.size() > 256) fonts.clear();
+    KeptFont kept{MakeFont(family, size, bold, italic), 0, QGuiApplication::font()};
+    kept.ascent = QFontMetricsF(kept.font).ascent();
+    it = fonts.insert(key, kept);
+  }
+  return *it;
+}
+
 // Texts that QStaticText lays out as the painter's one-line drawText does: no line or
 // paragraph breaks and no tabs.
 bool OneLine(const QString& text) {
@@ -517,8 +548,14 @@ void PainterGraphics::UseTextPen(QPainter& p) {
 void PainterGraphics::UseFont(QPainter& p) {
   FontKey key{TextFont, TextSize, Bold, Italic};
   if (!fontMade_ || !(key == fontKey_)) {
-    font_ = MakeFont(TextFont, TextSize, Bold, Italic);
-    fontAscent_ = -1;
+    if (!plain_ && OnApplicationThread()) {
+      const KeptFont& kept = FontFor(TextFont, TextSize, Bold, Italic);
+      font_ = kept.font;
+      fontAscent_ = kept.ascent;
+    } else {
+      font_ = MakeFont(TextFont, TextSize, Bold, Italic);
+      fontAscent_ = -1;
+    }
     fontKey_ = std::move(key);
     fontMade_ = true;
     fontKnown_ = false;
