@@ -9,12 +9,12 @@
 //
 // The surface keeps the painter's work small: the pen, brush and font are handed to the
 // painter only when they change; lines that follow one another in one pen are drawn
-// together; small filled ovals are stamped from antialiased images kept by size, colour,
+// together; small filled ovals are stamped from antialiased coverage masks kept by size,
 // device pixel ratio and the oval's offset from the pixel grid (in sixteenths of a device
-// pixel); one-line texts are laid out once and kept. The pixels are those of the plain
-// way (SetPlain) or differ from them by antialiasing noise only. Everything pending is
-// drawn before End(), the destructor or any other call returns control to the painter's
-// owner.
+// pixel), and ovals of one colour drawn one after another are blended as one layer;
+// one-line texts are laid out once and kept. Waiting lines and ovals are drawn by the
+// next call of another kind, End() or the destructor. The pixels are those of the plain
+// way (SetPlain), or differ from them by antialiasing noise on edges only.
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
