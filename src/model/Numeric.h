@@ -23,4 +23,16 @@ inline Integer Trunc(double v, Integer fallback = 0) {
   return CheckedTrunc(v).value_or(fallback);
 }
 
+// Truncates toward zero like Trunc, except that a value within 1e-9 of a whole number
+// counts as that number: a product such as (-40.8 + 30) * 10, which binary rounding
+// leaves a hair above -108, gives -108, not -107.
+inline Integer TruncNearWhole(double v, Integer fallback = 0) {
+  constexpr double kTolerance = 1e-9;
+  if (std::isfinite(v)) {
+    const double whole = std::round(v);
+    if (std::fabs(v - whole) <= kTolerance) return Trunc(whole, fallback);
+  }
+  return Trunc(v, fallback);
+}
+
 }  // namespace orsolan

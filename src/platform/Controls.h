@@ -233,6 +233,10 @@ class PopupMenu : public QComboBox, public Control {
   Integer ListIndex() const;
   // Selects the item; an index outside the items selects none (-1).
   void SetListIndex(Integer index);
+
+  // Opens the item list at least as wide as its widest item, so that every item shows
+  // whole; the closed popup keeps its size.
+  void showPopup() override;
 };
 
 class CheckBox : public QCheckBox, public Control {

@@ -19,7 +19,9 @@ class Graphics {
   // State, set directly by the drawing code.
   Color ForeColor = RGB(0, 0, 0);
   double PenWidth = 1;
-  QString TextFont = QStringLiteral("System");  // "System": the platform's default font
+  // Every surface starts in the face that the diagrams name, whatever the desktop's
+  // default is; "System" asks for the platform's default font.
+  QString TextFont = QStringLiteral("Helvetica");
   double TextSize = 0;                            // 0: the platform's default size
   bool Bold = false;
   bool Italic = false;

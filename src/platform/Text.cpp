@@ -2,8 +2,8 @@
 
 #include "model/NumberText.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace orsolan {
@@ -40,10 +40,11 @@ Digits RoundedDigits(double value, int decimals) {
   constexpr int kExtra = 40;
   const double a = std::fabs(value);
   const int precision = decimals + kExtra;
-  // A finite double has at most 309 digits before the point.
+  // A finite double has at most 309 digits before the point. std::to_chars writes
+  // the same digits in every locale, with '.' as the point.
   std::string text(static_cast<std::size_t>(precision) + 320, '\0');
-  const int n = std::snprintf(text.data(), text.size(), "%.*f", precision, a);
-  text.resize(static_cast<std::size_t>(n));
+  const auto written = std::to_chars(text.data(), text.data() + text.size(), a, std::chars_format::fixed, precision);
+  text.resize(static_cast<std::size_t>(written.ptr - text.data()));
 
   const std::size_t point = text.find('.');
   std::string digits = text.substr(0, point) + text.substr(point + 1, static_cast<std::size_t>(decimals));
@@ -96,7 +97,6 @@ QString Format(double value, const QString& pattern) {
   int decimals = 0;
   for (QChar c : fractionPattern) decimals += IsDigitPlace(c) ? 1 : 0;
   const Digits digits = RoundedDigits(value, decimals);
-  const bool roundsToZero = digits.whole.empty() && digits.fraction.find_first_not_of('0') == std::string::npos;
 
   // Integer part: a '0' place makes every place from it to the point required.
   int places = 0;
@@ -155,8 +155,10 @@ QString Format(double value, const QString& pattern) {
     }
   }
 
+  // The sign is the value's own, also when its rounded digits are all zero; minus
+  // zero is not below zero and reads as zero.
   QString out;
-  if (value < 0 && !roundsToZero) {
+  if (value < 0) {
     out.append(u'-');
   } else if (signMode == u'+') {
     out.append(u'+');

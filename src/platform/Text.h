@@ -40,8 +40,10 @@ QString Str(T value) {
 //        decimals as the pattern has digit places after the point;
 //   a leading "-" shows a minus sign only for a negative value, a leading "+" the sign
 //   of every value ("+" for zero); a pattern without either still shows the minus of a
-//   negative value. A value that rounds to zero has no minus sign.
+//   negative value. The sign is the value's own: -0.004 through "+#.00" gives "-.00",
+//   while zero and minus zero give "+.00".
 //   Every other character passes through where it stands.
+// The digits and the point are the same in every locale.
 // A value that is not a number gives "NaN", infinities "INF" and "-INF".
 QString Format(double value, const QString& pattern);
 

@@ -1,4 +1,5 @@
 // The controls that show text: Label, PopupMenu, CheckBox, TextArea and PushButton.
+#include <QAbstractItemView>
 #include <QPalette>
 #include <QScrollBar>
 #include <QStringList>
@@ -93,6 +94,14 @@ Integer PopupMenu::ListIndex() const { return currentIndex(); }
 
 void PopupMenu::SetListIndex(Integer index) {
   setCurrentIndex(index >= 0 && index < count() ? static_cast<int>(index) : -1);
+}
+
+void PopupMenu::showPopup() {
+  QAbstractItemView* list = view();
+  int width = list->sizeHintForColumn(0) + 2 * list->frameWidth();
+  if (count() > maxVisibleItems()) width += list->verticalScrollBar()->sizeHint().width();
+  list->setMinimumWidth(width);
+  QComboBox::showPopup();
 }
 
 // ---------------------------------------------------------------- CheckBox

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <memory>
+#include <utility>
 
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
@@ -84,6 +88,42 @@ TEST(PopupMenu, ItemsSelectionAndChange) {
   p.SetInitialValue("only");
   EXPECT_EQ(p.ListIndex(), -1);
   EXPECT_EQ(changes, 1);
+}
+
+// The open list shows every item whole, also when an item is wider than the closed
+// popup and the style would make the list only as wide as the popup; the closed popup
+// keeps its size.
+TEST(PopupMenu, OpenListShowsEveryItemWhole) {
+  QWidget window;
+  window.resize(400, 300);
+  const std::unique_ptr<QStyle> listAsWideAsThePopup(QStyleFactory::create("Windows"));
+  ASSERT_NE(listAsWideAsThePopup, nullptr);
+  PopupMenu p(&window);
+  p.setStyle(listAsWideAsThePopup.get());
+  p.SetTextFont("Helvetica");
+  p.SetTextSize(16);
+  p.SetInitialValue("Vertical Axis = Height" + CR + "Vertical Axis = Pressure" + CR +
+                    "Vertical Axis = Log(Pressure)");
+  p.setGeometry(10, 10, 170, 20);
+  window.show();
+  QApplication::processEvents();
+
+  // Also when the list scrolls: its scroll bar takes none of the items' width.
+  for (const auto& [index, visible] : {std::pair{0, 10}, std::pair{2, 10}, std::pair{1, 2}}) {
+    p.setMaxVisibleItems(visible);
+    p.setCurrentIndex(index);
+    p.showPopup();
+    QApplication::processEvents();
+    const QAbstractItemView* list = p.view();
+    ASSERT_TRUE(list->isVisible());
+    for (int i = 0; i < p.count(); ++i) {
+      const QModelIndex item = p.model()->index(i, 0);
+      EXPECT_GE(list->viewport()->width(), list->sizeHintForIndex(item).width()) << i;
+    }
+    p.hidePopup();
+    QApplication::processEvents();
+    EXPECT_EQ(p.geometry(), QRect(10, 10, 170, 20));
+  }
 }
 
 TEST(CheckBox, ActionOnlyOnARealChange) {

@@ -153,6 +153,27 @@ TEST(Graphics, StringsStandOnTheirBaselineFromTheirLeftEnd) {
   EXPECT_NEAR(ink.left(), 20, 3);
 }
 
+// Every surface starts in the face that the diagrams name, so a drawing that names no
+// font (the Mountains read-out) keeps the metrics its fixed offsets were laid out for.
+TEST(Graphics, EverySurfaceStartsInHelvetica) {
+  QImage device(10, 10, QImage::Format_RGB32);
+  PainterGraphics onDevice(device);
+  QPainter painter(&device);
+  PainterGraphics onPainter(painter, 10, 10);
+  EXPECT_EQ(onDevice.TextFont, "Helvetica");
+  EXPECT_EQ(onPainter.TextFont, "Helvetica");
+  EXPECT_EQ(Picture(10, 10).Graphics().TextFont, "Helvetica");
+  EXPECT_EQ(RecordingGraphics().TextFont, "Helvetica");
+
+  Picture unnamed(300, 40), named(300, 40);
+  named.Graphics().TextFont = "Helvetica";
+  for (Graphics* g : {&unnamed.Graphics(), &named.Graphics()}) {
+    g->TextSize = 24;
+    g->DrawString("Dew Point Temperature", 5, 30);
+  }
+  EXPECT_EQ(unnamed.Image(), named.Image());
+}
+
 TEST(Graphics, HelveticaIsASansAndSizesArePixels) {
   const QFont font = MakeFont("Helvetica", 18, true);
   EXPECT_TRUE(QFontInfo(font).family().startsWith("Nimbus Sans")) << QFontInfo(font).family().toStdString();

@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "support/FreshWindow.h"
 #include "support/QtPrinters.h"
+#include "tabs/buoyancy/BuoyancyTab.h"
 
 namespace orsolan {
 namespace {
@@ -32,7 +33,8 @@ TEST(BuoyancyEvents, SoundingPopupSetsTheSurfaceSliders) {
   Orsolan& w = AtBuoyancy();
   for (const Case& k : {Case{1, 565, "26.5ºC", 512, "21.2ºC", 1013}, Case{2, 510, "21.0ºC", 462, "16.2ºC", 1013},
                         Case{3, 290, "-1.0ºC", 254, "-4.6ºC", 1018}, Case{4, 440, "14.0ºC", 394, "9.4ºC", 1010},
-                        Case{5, 140, "-16.0ºC", 113, "-18.7ºC", 1013}, Case{0, 450, "15.0ºC", 333, "3.3ºC", 1013}}) {
+                        Case{5, 140, "-16.0ºC", 113, "-18.7ºC", 1013}, Case{6, -65, "-36.5ºC", -108, "-40.8ºC", 970},
+                        Case{0, 450, "15.0ºC", 333, "3.3ºC", 1013}}) {
     SCOPED_TRACE(k.item);
     w.AtmProfilePopupMenuD()->SetListIndex(k.item);
     EXPECT_EQ(w.SfcTempScrollBarD()->Value(), k.t);
@@ -43,6 +45,40 @@ TEST(BuoyancyEvents, SoundingPopupSetsTheSurfaceSliders) {
     EXPECT_DOUBLE_EQ(w.pT(k.surface), k.t / 10.0 - 30);
     EXPECT_DOUBLE_EQ(w.pTd(k.surface), k.td / 10.0 - 30);
   }
+}
+
+// At the surface values of soundings 1 to 6 the surface parcel is a little denser than
+// the air around it: its buoyancy reads with its minus sign, over the text saying it
+// stays at the surface. "Central Canada Winter" starts at its own -40.8 ºC dew point, so
+// the parcel is the surrounding air itself: no buoyancy, and it stays too.
+TEST(BuoyancyEvents, EachSoundingOpensWithAParcelThatStaysAtTheSurface) {
+  Orsolan& w = AtBuoyancy();
+  for (int item = 0; item < 7; ++item) {
+    SCOPED_TRACE(item);
+    w.AtmProfilePopupMenuD()->SetListIndex(item);
+    RecordingGraphics g(717, 687);
+    DrawBuoyancyTab(w, g);
+    const double buoyancy = w.pB(w.iSfcP);
+    if (item < 6) {
+      ASSERT_LT(buoyancy, 0);
+    } else {
+      ASSERT_EQ(buoyancy, 0);
+    }
+    const auto strings = g.Strings();
+    const auto row = std::find_if(strings.begin(), strings.end(), [](const QString& text) {
+      return text.startsWith(" Surface Parcel's Buoyancy = ");
+    });
+    ASSERT_NE(row, strings.end());
+    EXPECT_EQ(*row, QString(" Surface Parcel's Buoyancy = %1.00 m/s^2").arg(buoyancy < 0 ? '-' : '+'));
+    EXPECT_NE(std::find(strings.begin(), strings.end(), "Since the surface air parcel is denser than"),
+              strings.end());
+  }
+  // The opening state of the tab.
+  w.AtmProfilePopupMenuD()->SetListIndex(0);
+  RecordingGraphics g(717, 687);
+  DrawBuoyancyTab(w, g);
+  const auto strings = g.Strings();
+  EXPECT_NE(std::find(strings.begin(), strings.end(), " Surface Parcel's Buoyancy = -.00 m/s^2"), strings.end());
 }
 
 // Sliders already at the new sounding's surface values change nothing, yet the parcel

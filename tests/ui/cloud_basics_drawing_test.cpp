@@ -78,21 +78,46 @@ TEST(CloudBasicsLayout, ChartFollowsTheSurface) {
   }
 }
 
-TEST(CloudBasicsDragLevel, BandAndLinearMappingOnTheDesignCanvas) {
-  struct Case { int x, y; std::optional<Integer> level; };
+TEST(CloudBasicsPointerLevel, BandAndAxisMappingOnTheDesignCanvas) {
+  const auto L = LayOutCloudBasics(700, 685, 1 / std::log(10.0));
+  constexpr auto Press = ParcelPointer::Press;
+  constexpr auto Drag = ParcelPointer::Drag;
+  struct Case { ParcelPointer pointer; int x, y; std::optional<Integer> level; };
   const Case cases[] = {
-      {70, 69, 200}, {70, 100, 249}, {70, 325, 605}, {70, 582, 1012},
-      {56, 325, 605}, {84, 325, 605}, {55, 325, std::nullopt}, {85, 325, std::nullopt},
-      // beyond the axis ends the band still hits; the level stays within the slider
-      {70, 583, 1013}, {70, 597, 1013}, {70, 54, 200},
-      {70, 53, std::nullopt}, {70, 598, std::nullopt}};
+      // the whole mb that the logarithmic axis reads at the pointer
+      {Press, 70, 69, 200}, {Press, 70, 100, 221}, {Press, 70, 150, 259}, {Press, 70, 325, 450},
+      {Press, 70, 400, 570}, {Press, 70, 500, 781}, {Press, 70, 582, 1012},
+      {Press, 56, 325, 450}, {Press, 84, 325, 450}, {Press, 55, 325, std::nullopt}, {Press, 85, 325, std::nullopt},
+      // beyond the axis ends a press still hits up to 15 px; the level stays within the slider
+      {Press, 70, 583, 1013}, {Press, 70, 597, 1013}, {Press, 70, 54, 200},
+      {Press, 70, 53, std::nullopt}, {Press, 70, 598, std::nullopt},
+      // a claimed drag past an end sets that end, however far past
+      {Drag, 70, 10, 200}, {Drag, 70, -100000, 200}, {Drag, 84, 598, 1013}, {Drag, 56, 100000, 1013},
+      {Drag, 70, 325, 450}, {Drag, 85, 10, std::nullopt}, {Drag, 55, 325, std::nullopt}};
   for (const Case& k : cases)
-    EXPECT_EQ(CloudBasicsDragLevel(700, 685, k.x, k.y, 200, 1013), k.level) << k.x << "," << k.y;
+    EXPECT_EQ(CloudBasicsPointerLevel(L, k.pointer, k.x, k.y, 600, 200, 1013), k.level)
+        << (k.pointer == Press ? "press " : "drag ") << k.x << "," << k.y;
+
+  // Pressure is the inverse of the axis' Y; the level that the pointer sets is drawn
+  // within a pixel of it, and a pointer on the drawn level leaves that level.
+  for (Integer mb = 200; mb <= 1013; ++mb) {
+    const double y = L.Y(static_cast<double>(mb));
+    EXPECT_NEAR(L.Pressure(y), static_cast<double>(mb), 1e-9);
+    const int row = static_cast<int>(std::lround(y));
+    EXPECT_EQ(CloudBasicsPointerLevel(L, Press, 70, row, mb, 200, 1013), mb);
+    const auto set = CloudBasicsPointerLevel(L, Press, 70, row, 600, 200, 1013);
+    ASSERT_TRUE(set.has_value());
+    EXPECT_NEAR(L.Y(static_cast<double>(*set)), row, 1) << mb;
+  }
+
   // The band follows a resized canvas.
-  EXPECT_EQ(CloudBasicsDragLevel(800, 700, 80, 70, 200, 1013), 200);
-  EXPECT_EQ(CloudBasicsDragLevel(800, 700, 65, 300, 200, 1013), std::nullopt);
+  const auto export_ = LayOutCloudBasics(800, 700, 1 / std::log(10.0));
+  EXPECT_EQ(CloudBasicsPointerLevel(export_, Press, 80, 70, 600, 200, 1013), 200);
+  EXPECT_EQ(CloudBasicsPointerLevel(export_, Press, 65, 300, 600, 200, 1013), std::nullopt);
   // A canvas without height has no axis to map onto.
-  EXPECT_EQ(CloudBasicsDragLevel(700, 0, 70, 5, 200, 1013), std::nullopt);
+  const auto flat = LayOutCloudBasics(700, 0, 1 / std::log(10.0));
+  EXPECT_EQ(CloudBasicsPointerLevel(flat, Press, 70, 5, 600, 200, 1013), std::nullopt);
+  EXPECT_EQ(CloudBasicsPointerLevel(flat, Drag, 70, 500, 600, 200, 1013), std::nullopt);
 }
 
 TEST_F(CloudBasicsDrawing, FrameTitlesTicksAndLegendOnTheDesignCanvas) {
@@ -231,6 +256,29 @@ TEST_F(CloudBasicsDrawing, AtTheCondensationLevelTheDomeIsFlatAndNothingIsMagent
   EXPECT_TRUE(Has(g, Format(m.pW(1013), "##.00") + " g/kg"));
 }
 
+// The cloud and the panel stand on this tab's own condensation level, whatever another
+// diagram left in the shared one.
+TEST_F(CloudBasicsDrawing, CloudAndPanelReadTheTabsOwnCondensationLevel) {
+  m.CalculateParcelAscent(1013, 20, 10, 198);
+  const Integer lcl = m.iLCL;
+  ASSERT_GT(lcl, 700);
+  m.pLCL = 612.5;  // as the Mountains diagram may leave it
+  CloudBasicsChoices c;
+  c.parcelLevel = 700;
+  c.cloud = true;
+  c.atmData = true;
+  RecordingGraphics g(700, 685);
+  DrawCloudBasics(g, m, settings, c);
+  const auto L = LayOutCloudBasics(700, 685, m.cLog10);
+  const auto shapes = g.Calls("DrawObject");
+  ASSERT_EQ(shapes.size(), 2u);
+  ASSERT_TRUE(shapes[1].Arc.has_value());
+  EXPECT_NEAR(shapes[1].Args[1], L.Y(static_cast<double>(lcl)), 1e-9);
+  EXPECT_NEAR(shapes[1].Arc->Height, 2 * (L.Y(static_cast<double>(lcl)) - L.Y(700)), 1e-9);
+  EXPECT_FALSE(Has(g, "0.00 g/kg"));
+  EXPECT_TRUE(Has(g, Format(m.pW(1013) - m.pW(700), "##.00") + " g/kg"));
+}
+
 TEST_F(CloudBasicsDrawing, SaturatedSurfaceIsMagentaAboveTheTwoLowestLayers) {
   CloudBasicsChoices c;
   c.parcelLevel = 900;
@@ -280,6 +328,68 @@ TEST_F(CloudBasicsDrawing, KmLinesMarkEveryWholeKmUpTo200Mb) {
   // One dot every spaceDot pixels across the chart, for every line.
   const size_t dots = 330 / 3 + 1;
   EXPECT_EQ(Lines(g, settings.gColor, 1).size() - 2 - 9 - 6, dots * top);
+}
+
+// Just above the condensation level the saturated ascent gives a hair more vapour than
+// the surface parcel had; the panel shows at most the surface mixing ratio and never a
+// negative condensed water.
+TEST_F(CloudBasicsDrawing, CondensedWaterIsNeverNegative) {
+  CloudBasicsChoices c;
+  c.atmData = true;
+  c.parcelTemperature = false;
+  c.warming = false;
+  // The panel's mixing ratio (row 8) and condensed water (row 9) at the parcel's level,
+  // drawn from the last ascent.
+  auto panelValues = [&](Integer level) {
+    c.parcelLevel = level;
+    RecordingGraphics g(700, 685);
+    DrawCloudBasics(g, m, settings, c);
+    QString mixing, condensed;
+    for (const DrawCall& d : g.Calls("DrawString")) {
+      if (d.Args[0] != 615) continue;
+      if (d.Args[1] == 171.25 + 200) mixing = d.Text;
+      if (d.Args[1] == 171.25 + 225) condensed = d.Text;
+    }
+    return std::make_pair(mixing, condensed);
+  };
+
+  // The opening temperatures at 873 mb, and 29.0/26.0 ºC at 970 mb.
+  m.CalculateParcelAscent(1013, 20, 10, 198);
+  ASSERT_GT(m.pW(873), m.pW(1013));
+  EXPECT_EQ(panelValues(873), std::make_pair(QString("7.66 g/kg"), QString(".00 g/kg")));
+  m.CalculateParcelAscent(1013, 29, 26, 198);
+  ASSERT_GT(m.pW(970), m.pW(1013));
+  EXPECT_EQ(panelValues(970).second, ".00 g/kg");
+
+  // Every whole-degree pair of surface values (slider steps of 10), at the level just
+  // above the condensation level, at the level of the most vapour above it, and at 700
+  // and 200 mb.
+  int overshoots = 0;
+  for (Integer tv = 0; tv <= 500; tv += 10) {
+    for (Integer tdv = 0; tdv <= tv; tdv += 10) {
+      const double t = tv / 10.0 - 20, td = tdv / 10.0 - 20;
+      m.CalculateParcelAscent(1013, t, td, 198);
+      const double surfaceW = m.pW(1013);
+      const QString surface = Format(surfaceW, "##.00") + " g/kg";
+      Integer wettest = std::max<Integer>(m.iLCL - 1, 200);
+      for (Integer level = wettest; level >= 200; --level)
+        if (m.pW(level) > m.pW(wettest)) wettest = level;
+      overshoots += m.pW(wettest) > surfaceW;
+      for (Integer level : {wettest, std::max<Integer>(m.iLCL - 1, 200), Integer{700}, Integer{200}}) {
+        const auto [mixing, condensed] = panelValues(level);
+        SCOPED_TRACE(QString("%1 / %2 ºC at %3 mb").arg(t).arg(td).arg(level).toStdString());
+        ASSERT_TRUE(mixing.endsWith(" g/kg") && condensed.endsWith(" g/kg"));
+        EXPECT_FALSE(condensed.startsWith('-')) << condensed.toStdString();
+        EXPECT_FALSE(mixing.startsWith('-')) << mixing.toStdString();
+        bool mixingRead = false, surfaceRead = false;
+        const double shown = mixing.chopped(5).toDouble(&mixingRead);
+        const double atSurface = surface.chopped(5).toDouble(&surfaceRead);
+        ASSERT_TRUE(mixingRead && surfaceRead) << mixing.toStdString() << " " << surface.toStdString();
+        EXPECT_LE(shown, atSurface) << mixing.toStdString();
+      }
+    }
+  }
+  EXPECT_GT(overshoots, 0);  // the sweep meets the cases that matter
 }
 
 TEST_F(CloudBasicsDrawing, WhiteBackgroundIsFilledFirstAndTheExportScales) {

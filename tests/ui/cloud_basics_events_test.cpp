@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cmath>
+#include <utility>
 
 #include "app/Orsolan.h"
 #include "export/DiagramExport.h"
@@ -119,17 +121,69 @@ TEST_F(CloudBasicsTabTest, DraggingTheParcelAlongThePressureAxis) {
   EXPECT_FALSE(w->CloudBasicsCanvasC_MouseDown(canvas, 55, 325));
   EXPECT_EQ(level.Value(), 1013);
   EXPECT_TRUE(w->CloudBasicsCanvasC_MouseDown(canvas, 70, 325));
-  EXPECT_EQ(level.Value(), 605);
-  EXPECT_EQ(w->AltitudeOutLabelC()->Text(), "605 mb");
+  EXPECT_EQ(level.Value(), 450);
+  EXPECT_EQ(w->AltitudeOutLabelC()->Text(), "450 mb");
 
   w->CloudBasicsCanvasC_MouseDrag(canvas, 84, 100);
-  EXPECT_EQ(level.Value(), 249);
+  EXPECT_EQ(level.Value(), 221);
   w->CloudBasicsCanvasC_MouseDrag(canvas, 200, 400);  // off the band: ignored
-  EXPECT_EQ(level.Value(), 249);
+  EXPECT_EQ(level.Value(), 221);
   w->CloudBasicsCanvasC_MouseDrag(canvas, 70, 54);  // past the top: held at 200 mb
   EXPECT_EQ(level.Value(), 200);
   w->CloudBasicsCanvasC_MouseDrag(canvas, 70, 597);  // past the foot: held at 1013 mb
   EXPECT_EQ(level.Value(), 1013);
+}
+
+// The parcel is drawn where the pointer is: the level set is the one the pressure axis
+// reads at the pointer, within a pixel, on the design canvas and on a larger one.
+TEST_F(CloudBasicsTabTest, TheDraggedParcelStaysUnderThePointer) {
+  Canvas& canvas = *w->CloudBasicsCanvasC();
+  ScrollBar& level = *w->AltitudeScrollBarC();
+  for (const auto& [width, height] : {std::pair{700, 685}, std::pair{1000, 900}}) {
+    canvas.resize(width, height);
+    const CloudBasicsLayout L = LayOutCloudBasics(width, height, w->cLog10);
+    const int x = static_cast<int>(L.left);
+    // Pointing at a pressure label's tick sets that label's level.
+    for (const int mb : {300, 400, 500, 700, 900}) {
+      level.SetValue(1013);
+      const int y = static_cast<int>(std::lround(L.Y(mb)));
+      ASSERT_TRUE(w->CloudBasicsCanvasC_MouseDown(canvas, x, y)) << mb;
+      EXPECT_NEAR(L.Y(static_cast<double>(level.Value())), L.Y(mb), 1) << mb << " at " << height;
+    }
+    // A press on the parcel itself leaves it where it is, however often it comes.
+    for (const Integer mb : {201, 250, 450, 606, 850, 1000, 1012}) {
+      level.SetValue(mb);
+      const int y = static_cast<int>(std::lround(L.Y(static_cast<double>(mb))));
+      for (int press = 0; press < 3; ++press) {
+        ASSERT_TRUE(w->CloudBasicsCanvasC_MouseDown(canvas, x, y));
+        EXPECT_EQ(level.Value(), mb) << "press " << press << " at " << height;
+      }
+    }
+  }
+}
+
+// A claimed drag that leaves the axis above its top or below its foot takes the parcel
+// to the end, however fast the pointer moved; a press there still misses.
+TEST_F(CloudBasicsTabTest, AFastDragPastAnAxisEndReachesIt) {
+  Canvas& canvas = *w->CloudBasicsCanvasC();
+  canvas.resize(700, 685);
+  ScrollBar& level = *w->AltitudeScrollBarC();
+  ASSERT_TRUE(w->CloudBasicsCanvasC_MouseDown(canvas, 70, 150));
+  w->CloudBasicsCanvasC_MouseDrag(canvas, 70, 10);
+  EXPECT_EQ(level.Value(), 200);
+  w->CloudBasicsCanvasC_MouseDrag(canvas, 75, 150);
+  EXPECT_NE(level.Value(), 200);
+  w->CloudBasicsCanvasC_MouseDrag(canvas, 65, 684);
+  EXPECT_EQ(level.Value(), 1013);
+  w->CloudBasicsCanvasC_MouseDrag(canvas, 70, -40);
+  EXPECT_EQ(level.Value(), 200);
+  w->CloudBasicsCanvasC_MouseDrag(canvas, 90, 684);  // beside the band: ignored
+  EXPECT_EQ(level.Value(), 200);
+
+  level.SetValue(600);
+  EXPECT_FALSE(w->CloudBasicsCanvasC_MouseDown(canvas, 70, 10));
+  EXPECT_FALSE(w->CloudBasicsCanvasC_MouseDown(canvas, 70, 684));
+  EXPECT_EQ(level.Value(), 600);
 }
 
 TEST_F(CloudBasicsTabTest, SaveDiagramSavesThisTab) {

@@ -268,7 +268,7 @@ TEST(ContentTexts, StatedNumbersArePresent) {
       {Tab::Mountains, 3, false, {"7 km", "25ºC", "1 g/kg"}},
       {Tab::Mountains, 3, true, {"2ºC", "6 to 8%"}},
       {Tab::Mountains, 4, true, {"30ºC", "1 km"}},
-      {Tab::Convergence, 2, true, {"60ºS", "85ºN"}},
+      {Tab::Convergence, 2, true, {"60ºS", "reach past 83ºN."}},
   };
   for (const auto& c : cases) {
     const QString text = c.answer ? Answer(c.tab, c.k).join(' ') : Question(c.tab, c.k);

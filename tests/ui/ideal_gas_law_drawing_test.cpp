@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -147,6 +148,46 @@ TEST_F(IdealGasLawDrawing, SaturatedAtTheSurfaceReportsNothingCondensed) {
   const auto g = Draw({});
   ASSERT_EQ(g.Calls("FillPolygon").size(), 1u);
   EXPECT_EQ(g.Strings()[0], "Cloud has formed as .0%");
+}
+
+// The parcel never holds more vapour than it started with, so the condensed share is
+// never negative, even where the saturated ascent overshoots the surface mixing ratio
+// just above the condensation level.
+TEST_F(IdealGasLawDrawing, CondensedShareIsNeverNegative) {
+  const QString prefix = "Cloud has formed as ";
+  auto cloudText = [&](Integer pressure) {
+    IdealGasLawChoices c;
+    c.pressure = pressure;
+    for (const QString& text : Draw(c).Strings())
+      if (text.startsWith(prefix)) return text;
+    return QString();
+  };
+
+  Lift(28, 2.05);
+  ASSERT_GT(model.pW(875), model.pW(1013));
+  EXPECT_EQ(cloudText(875), "Cloud has formed as .0%");
+
+  // Every whole degree and every tenth of a per cent the dew-point rule allows.
+  int overshoots = 0, clouds = 0;
+  for (Integer tv = 0; tv <= 300; tv += 10) {
+    for (Integer wv = 0; wv <= 300; wv += 10) {
+      Lift(tv / 10.0, wv / 100.0);
+      if (!(model.pTd(1013) <= model.pT(1013))) continue;
+      Integer wettest = std::max<Integer>(model.iLCL - 1, 200);
+      for (Integer level = wettest; level >= 200; --level)
+        if (model.pW(level) > model.pW(wettest)) wettest = level;
+      overshoots += model.pW(wettest) > model.pW(1013);
+      for (Integer level : {wettest, std::max<Integer>(model.iLCL - 1, 200), Integer{700}, Integer{200}}) {
+        const QString text = cloudText(level);
+        if (text.isEmpty()) continue;
+        ++clouds;
+        EXPECT_FALSE(text.mid(prefix.size()).startsWith('-'))
+            << text.toStdString() << " at " << tv / 10.0 << " ºC, " << wv / 100.0 << " %, " << level << " mb";
+      }
+    }
+  }
+  EXPECT_GT(overshoots, 0);
+  EXPECT_GT(clouds, 100);
 }
 
 TEST_F(IdealGasLawDrawing, PropertiesTableAtTheSurfaceAndAboveTheCloudBase) {

@@ -2,10 +2,13 @@
 // against worked examples, the scene's elements and the location read-out.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <algorithm>
+#include <utility>
 
 #include "app/DrawingSettings.h"
 #include "model/AtmosphereModel.h"
+#include "platform/Fonts.h"
 #include "platform/RecordingGraphics.h"
 #include "support/QtPrinters.h"
 #include "tabs/mountains/MountainsDrawing.h"
@@ -276,8 +279,27 @@ TEST_F(MountainsDrawing, BackgroundIsobarsAndWindArrow) {
   EXPECT_NEAR(arrow[2].Args[3], 352.5 - 4, 0.01);
   EXPECT_EQ(StringsOf(QStringLiteral("Wind"))[0].Args, (std::vector<double>{27.5, 317.5}));
   EXPECT_EQ(StringsOf(QStringLiteral("Direction"))[0].Args, (std::vector<double>{27.5, 337.5}));
-  // The diagram sets no font of its own.
-  for (const DrawCall& s : g.Calls("DrawString")) EXPECT_EQ(s.TextFont, QStringLiteral("System"));
+  // The diagram sets no font of its own: its texts are in the surface's default face.
+  for (const DrawCall& s : g.Calls("DrawString")) EXPECT_EQ(s.TextFont, RecordingGraphics().TextFont);
+}
+
+// Every text of the read-out, the longest title included, ends inside the surface on the
+// canvas and on the export picture, measured in the face the surface draws it in.
+TEST_F(MountainsDrawing, ReadOutTextsEndInsideTheSurface) {
+  for (const auto& [w, h] : {std::pair{700.0, 685.0}, std::pair{800.0, 700.0}}) {
+    for (Integer item = 0; item < 7; ++item) {
+      MountainsChoices c = Choices(30, 550, 500);  // with precipitation: a total line too
+      c.variable = item;
+      Draw(c, w, h);
+      for (const DrawCall& s : g.Calls("DrawString")) {
+        QString inked = s.Text;
+        while (inked.endsWith(u' ')) inked.chop(1);
+        const QFontMetricsF metrics(MakeFont(s.TextFont, s.TextSize, s.Bold, s.Italic));
+        EXPECT_LE(s.Args[0] + metrics.horizontalAdvance(inked), w)
+            << s.Text.toStdString() << " on " << w << " x " << h;
+      }
+    }
+  }
 }
 
 TEST_F(MountainsDrawing, ReadOutTitlesFormatsAndOffsets) {

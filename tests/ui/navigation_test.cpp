@@ -81,23 +81,25 @@ TEST(Navigation, ReturningToBuoyancyRecomputesItsParcel) {
 TEST(Navigation, BuoyancyStartsAtTheSoundingsOwnSurfaceValues) {
   // Surface temperature and dew point on the sliders' scale, soundings 1 to 7.
   const int temperature[] = {450, 565, 510, 290, 440, 140, -65};
+  const int dewPoint[] = {333, 512, 462, 254, 394, 113, -108};
   Orsolan& w = FreshOrsolan();
   for (int k = 1; k <= 7; ++k) {
     SCOPED_TRACE(k);
     Select(w, kOverview);
     w.AtmProfilePopupMenuD()->SetListIndex(k - 1);
     Select(w, kBuoyancy);
-    const int td = static_cast<int>(Trunc((w.atmVariable(k, 1, 4) + 30) * 10));
+    const int td = dewPoint[k - 1];
     EXPECT_EQ(w.SfcTempScrollBarD()->Value(), temperature[k - 1]);
     EXPECT_EQ(w.SfcTdScrollBarD()->Value(), td);
     const Integer surface = Trunc(w.atmVariable(k, 1, 1));
     EXPECT_DOUBLE_EQ(w.pT(surface), temperature[k - 1] / 10.0 - 30);
     EXPECT_DOUBLE_EQ(w.pTd(surface), td / 10.0 - 30);
   }
-  // "Central Canada Winter": -36.5 ºC and -40.7 ºC, below the old range's 0 (-30 ºC).
-  EXPECT_EQ(w.SfcTdScrollBarD()->Value(), -107);
+  // "Central Canada Winter": -36.5 ºC and its own -40.8 ºC, below the old range's 0
+  // (-30 ºC); (-40.8 + 30) x 10 lies a hair above -108 in binary and still gives -108.
+  EXPECT_EQ(w.SfcTdScrollBarD()->Value(), -108);
   EXPECT_EQ(w.SfcTempOutLabelD()->Text(), QStringLiteral("-36.5ºC"));
-  EXPECT_EQ(w.SfcTdOutLabelD()->Text(), QStringLiteral("-40.7ºC"));
+  EXPECT_EQ(w.SfcTdOutLabelD()->Text(), QStringLiteral("-40.8ºC"));
 }
 
 // The dew-point rule between the two Buoyancy sliders, and the read-outs.

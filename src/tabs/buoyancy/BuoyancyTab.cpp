@@ -17,8 +17,10 @@ QString ReadOut(Integer v) { return CelsiusText(Degrees(v)); }
 
 Integer ChosenSounding(Orsolan& w) { return w.AtmProfilePopupMenuD()->ListIndex() + 1; }
 
-// A sounding's surface temperature or dew point on the sliders' scale.
-Integer SliderValue(double degrees) { return Trunc((degrees + 30) * 10); }
+// A sounding's surface temperature or dew point on the sliders' scale, truncated toward
+// zero; a product that binary rounding leaves a hair from a whole step counts as that
+// step (-40.8 ºC gives -108, not -107).
+Integer SliderValue(double degrees) { return TruncNearWhole((degrees + 30) * 10); }
 
 void Repaint(Orsolan& w) {
   if (Canvas* canvas = w.BuoyancyCanvasD()) canvas->Refresh(true);

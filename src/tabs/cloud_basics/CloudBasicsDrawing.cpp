@@ -116,7 +116,7 @@ void DrawParcelAndCloud(Graphics& g, const CloudBasicsLayout& L, const Atmospher
   g.DrawRect(L.left - h, y - h, 2 * h, 2 * h);
 
   if (condensed && c.cloud) {
-    const double base = L.Y(m.pLCL);
+    const double base = L.Y(static_cast<double>(m.iLCL));
     ArcShape dome;
     dome.ArcAngle = m.Pi;
     dome.StartAngle = m.Pi;
@@ -182,7 +182,7 @@ void DrawPropertiesPanel(Graphics& g, const CloudBasicsLayout& L, const Atmosphe
   const double px = L.right + 50, py = L.H / 4;
   auto row = [py](int r) { return py + 25.0 * r; };
   const Integer level = c.parcelLevel;
-  const bool belowCondensation = m.zP >= m.pLCL;
+  const bool belowCondensation = m.zP >= static_cast<double>(m.iLCL);
 
   g.DrawString(QStringLiteral("Atmospheric Properties"), px + 82.5, row(1));
   g.DrawString(QStringLiteral("      Within Air Parcel      "), px + 82.5, row(2));
@@ -194,10 +194,13 @@ void DrawPropertiesPanel(Graphics& g, const CloudBasicsLayout& L, const Atmosphe
   for (int i = 0; i < 9; ++i) g.DrawString(QString::fromUtf8(kLabels[i]), px, row(3 + i));
 
   const QString gkg = QStringLiteral(" g/kg");
-  const QString condensed = belowCondensation
-                                ? QStringLiteral("0.00 g/kg")
-                                : Format(m.pW(kSurfaceLevel) - m.pW(level), "##.00") + gkg;
-  const double mixing = belowCondensation ? m.pW(kSurfaceLevel) : m.pW(level);
+  // Just above the condensation level the saturated ascent can give a hair more vapour
+  // than the parcel started with; it never holds more, so nothing condensed is negative.
+  const double surfaceW = m.pW(kSurfaceLevel);
+  const double parcelW = m.pW(level) > surfaceW ? surfaceW : m.pW(level);
+  const QString condensed = belowCondensation ? QStringLiteral("0.00 g/kg")
+                                              : Format(surfaceW - parcelW, "##.00") + gkg;
+  const double mixing = belowCondensation ? surfaceW : parcelW;
   g.DrawString(Format(m.pP(level), "####.0") + QStringLiteral(" mb"), px + 165, row(3));
   g.DrawString(Format(m.pZ(level), "##.000") + QStringLiteral(" km"), px + 165, row(4));
   g.DrawString(Format(m.pT(level), "-##.0") + QStringLiteral("ºC"), px + 165, row(5));
@@ -233,13 +236,21 @@ CloudBasicsLayout LayOutCloudBasics(double width, double height, double cLog10) 
   return L;
 }
 
-std::optional<Integer> CloudBasicsDragLevel(double width, double height, int x, int y,
-                                            Integer min, Integer max) {
-  const double left = 0.1 * width, top = 0.1 * height, bottom = 0.85 * height;
+double CloudBasicsLayout::Pressure(double y) const {
+  return std::exp(((y - top) / yScale + logTop) / cLog10);
+}
+
+std::optional<Integer> CloudBasicsPointerLevel(const CloudBasicsLayout& L, ParcelPointer pointer,
+                                               int x, int y, Integer current, Integer min,
+                                               Integer max) {
   const double X = x, Y = y;
-  if (!(std::abs(X - left) < 15 && Y <= bottom + 15 && Y >= top - 15)) return std::nullopt;
-  const double k = (bottom - top) / static_cast<double>(max - min);
-  const auto level = CheckedTrunc(static_cast<double>(min) + (Y - top) / k);
+  if (!(L.bottom > L.top) || !(std::abs(X - L.left) < 15)) return std::nullopt;
+  if (pointer == ParcelPointer::Press && !(Y <= L.bottom + 15 && Y >= L.top - 15)) return std::nullopt;
+  if (current >= min && current <= max && std::abs(L.Y(static_cast<double>(current)) - Y) <= 0.5)
+    return current;
+  if (Y <= L.top) return min;
+  if (Y >= L.bottom) return max;
+  const auto level = CheckedTrunc(L.Pressure(Y) + 0.5);
   if (!level) return std::nullopt;
   return std::clamp(*level, min, max);
 }

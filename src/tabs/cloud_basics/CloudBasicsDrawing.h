@@ -35,15 +35,25 @@ struct CloudBasicsLayout {
 
   double X(double celsius) const { return (celsius - xMin) * xScale + left; }
   double Y(double mb) const;
+  // The pressure [mb] that the axis reads at height y: the inverse of Y.
+  double Pressure(double y) const;
 };
 
 CloudBasicsLayout LayOutCloudBasics(double width, double height, double cLog10);
 
-// The parcel level that a press or drag at (x, y) on a canvas of width x height sets,
-// limited to min..max; nothing when the point lies outside the band around the
-// pressure axis (or the canvas has no height to map onto).
-std::optional<Integer> CloudBasicsDragLevel(double width, double height, int x, int y,
-                                            Integer min, Integer max);
+// What the pointer does to the parcel: a press claims the drag when it hits the band
+// around the pressure axis; a claimed drag follows it past the axis' ends as well.
+enum class ParcelPointer { Press, Drag };
+
+// The parcel level that the pointer at (x, y) sets on the chart laid out by L: the
+// whole mb that the axis reads there, so the parcel is drawn under the pointer, within
+// min..max. `current` is kept while the pointer is within half a pixel of where it is
+// drawn. A press hits less than 15 px beside the axis and up to 15 px beyond its ends; a
+// drag hits anywhere less than 15 px beside it, and above the top or below the foot sets
+// min or max. Nothing when the point misses (or the chart has no height).
+std::optional<Integer> CloudBasicsPointerLevel(const CloudBasicsLayout& L, ParcelPointer pointer,
+                                               int x, int y, Integer current, Integer min,
+                                               Integer max);
 
 // Draws the diagram from the parcel arrays of the last ascent; writes zP.
 void DrawCloudBasics(Graphics& g, AtmosphereModel& m, const DrawingSettings& s,

@@ -24,12 +24,13 @@ void ReadSwitch(CheckBox* box, bool& value) {
 }
 
 // A press or drag on the canvas: sets the parcel level when it lies on the band around
-// the pressure axis.
-bool DragParcel(Orsolan& w, Canvas& canvas, int x, int y) {
+// the pressure axis, mapped through the axis that the diagram draws on this canvas.
+bool DragParcel(Orsolan& w, Canvas& canvas, ParcelPointer pointer, int x, int y) {
   ScrollBar* level = w.AltitudeScrollBarC();
   if (!level) return false;
-  const auto value = CloudBasicsDragLevel(canvas.width(), canvas.height(), x, y,
-                                          level->Minimum(), level->Maximum());
+  const CloudBasicsLayout L = LayOutCloudBasics(canvas.width(), canvas.height(), w.cLog10);
+  const auto value = CloudBasicsPointerLevel(L, pointer, x, y, level->Value(), level->Minimum(),
+                                             level->Maximum());
   if (!value) return false;
   level->SetValue(*value);
   return true;
@@ -61,11 +62,11 @@ void DrawCloudBasicsTab(Orsolan& w, Graphics& g) {
 void Orsolan::CloudBasicsCanvasC_Paint(Canvas&, Graphics& g) { DrawCloudBasicsTab(*this, g); }
 
 bool Orsolan::CloudBasicsCanvasC_MouseDown(Canvas& canvas, int x, int y) {
-  return DragParcel(*this, canvas, x, y);
+  return DragParcel(*this, canvas, ParcelPointer::Press, x, y);
 }
 
 void Orsolan::CloudBasicsCanvasC_MouseDrag(Canvas& canvas, int x, int y) {
-  DragParcel(*this, canvas, x, y);
+  DragParcel(*this, canvas, ParcelPointer::Drag, x, y);
 }
 
 void Orsolan::AltitudeScrollBarC_ValueChanged(ScrollBar& slider) {

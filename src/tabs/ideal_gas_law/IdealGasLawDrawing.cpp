@@ -102,7 +102,11 @@ void DrawCloud(Graphics& g, const AtmosphereModel& m, const DrawingSettings& st,
   g.FillPolygon({x0, y0, x0 + s, y0, x0 + s * (1 + c), y0 - s * n, x0 + s * (1 + c),
                  y0 - s * (1 + n), x0 + s * c, y0 - s * (1 + n), x0, y0 - s});
   g.ForeColor = st.gColor;
-  const double condensed = 100 * (m.pW(kSurface) - m.pW(b)) / m.pW(kSurface);
+  // The share of the surface vapour that has condensed; the parcel never holds more
+  // vapour than it started with, as in the properties table.
+  const double surfaceW = m.pW(kSurface);
+  const double w = m.pW(b) > surfaceW ? surfaceW : m.pW(b);
+  const double condensed = 100 * (surfaceW - w) / surfaceW;
   const double x = x0 + s * (0.5 + c);
   const double y = y0 - s * n / 2;
   g.DrawString(QStringLiteral("Cloud has formed as ") + Format(condensed, "##.0") + QStringLiteral("%"),
