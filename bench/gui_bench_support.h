@@ -1,7 +1,7 @@
 #pragma once
-// What the drawing benchmarks share: a headless GUI application (text needs one) and
-// the drawing settings the main window opens with.
-#include <QGuiApplication>
+// What the drawing benchmarks share: a headless application (text needs one, the main
+// window's controls need widgets) and the drawing settings the main window opens with.
+#include <QApplication>
 
 #include "app/DrawingSettings.h"
 
@@ -13,7 +13,7 @@ inline void EnsureGuiApplication() {
   static int argc = 1;
   static char name[] = "orsolan_bench";
   static char* argv[] = {name, nullptr};
-  static QGuiApplication app(argc, argv);
+  static QApplication app(argc, argv);
 }
 
 inline DrawingSettings OpeningSettings() { return DrawingSettings::AtOpening(); }

@@ -6,6 +6,7 @@
 #include "gui_bench_support.h"
 #include "model/AtmosphereModel.h"
 #include "platform/Picture.h"
+#include "platform/RecordingGraphics.h"
 #include "tabs/mountains/MountainsDrawing.h"
 
 namespace orsolan {
@@ -36,6 +37,25 @@ void BM_MountainsTallSaturated(benchmark::State& state) {
   DrawOnPicture(state, c);
 }
 BENCHMARK(BM_MountainsTallSaturated)->Unit(benchmark::kMillisecond);
+
+// The same crossing on a surface that only records the calls: the crossing's own work.
+void BM_MountainsTallSaturatedRecorded(benchmark::State& state) {
+  bench::EnsureGuiApplication();
+  const DrawingSettings s = bench::OpeningSettings();
+  AtmosphereModel model;
+  model.OpenModel();
+  MountainsChoices c;
+  c.height = 90;
+  c.temperature = 600;
+  c.dewPoint = 600;
+  c.isobars = true;
+  c.cloudBase = true;
+  for (auto _ : state) {
+    RecordingGraphics g(800, 700);
+    benchmark::DoNotOptimize(DrawMountains(g, model, s, c));
+  }
+}
+BENCHMARK(BM_MountainsTallSaturatedRecorded)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orsolan

@@ -263,8 +263,30 @@ class TextArea : public QTextEdit, public Control {
 
   // The plain text, line breaks as '\n'.
   QString Text() const;
-  // Replaces the whole text, in the area's own font and colour; CR breaks lines.
+  // Replaces the whole text, in the area's own plain font and colour (whatever format the
+  // text cursor was in); CR breaks lines.
   void SetText(const QString& text);
+
+  // A styled text being built for the area, with the same steps as on the area itself.
+  class Draft {
+   public:
+    void SetText(const QString& text);
+    void SetTextFont(Integer start, Integer length, const QString& family);
+    void SetTextSize(Integer start, Integer length, double px);
+    void SetTextColor(Integer start, Integer length, Color c);
+    void SetBold(Integer start, Integer length, bool on);
+
+   private:
+    friend class TextArea;
+    explicit Draft(QTextDocument& document) : document_(document) {}
+    QTextDocument& document_;
+  };
+  // Shows the styled text that `build` makes from the area's plain format. Each distinct
+  // `key` (which must name the text and its styling) is built once and kept: showing a
+  // key again shows the kept text, unless the user has edited it since, when it is built
+  // anew. Either way the area then reads as if its text had just been replaced: cursor
+  // at the start, scrolled to the top.
+  void ShowStyledText(const QString& key, const std::function<void(Draft&)>& build);
 
   using Control::SetBold;
   using Control::SetTextFont;
@@ -283,7 +305,14 @@ class TextArea : public QTextEdit, public Control {
   void SetReadOnly(bool on) { setReadOnly(on); }
 
  private:
-  void Style(Integer start, Integer length, const QTextCharFormat& format);
+  struct KeptText {
+    QTextDocument* document = nullptr;  // a child of the area
+    quint64 lastUse = 0;
+  };
+  void ShowDocument(QTextDocument* document);
+
+  QHash<QString, KeptText> kept_;
+  quint64 uses_ = 0;
 };
 
 // Tabs along the top of one page each. Page(n) (1-based) is the widget to put the

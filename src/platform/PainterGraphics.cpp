@@ -1,10 +1,20 @@
 #include "platform/PainterGraphics.h"
 
+#include <QCache>
+#include <QCoreApplication>
+#include <QThread>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHashFunctions>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QStaticText>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <numbers>
 
@@ -16,7 +26,20 @@
 
 namespace orsolan {
 
+// An oval's antialiased coverage, 0 .. 255 per pixel, with each row's inked run
+// [from, to) and its fully covered run [solidFrom, solidTo) (one run: an oval is convex).
+struct detail::OvalMask {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> coverage;
+  std::vector<int> from, to, solidFrom, solidTo;
+};
+
+size_t detail::qHash(const OvalKey& k, size_t seed) { return qHashMulti(seed, k.w, k.h, k.scale, k.fx, k.fy); }
+
 namespace {
+
+using detail::OvalKey;
+using detail::OvalMask;
 
 bool Finite(std::initializer_list<double> values) {
   for (double v : values) {
@@ -74,6 +97,223 @@ void DrawArcShape(QPainter& painter, const ArcShape& a, double x, double y) {
   painter.restore();
 }
 
+// ---------------------------------------------------------------- kept ovals
+
+// Ovals up to this many device pixels across are stamped from kept masks.
+constexpr double kLargestStamp = 512;
+// The oval's offset from the pixel grid is kept to this fraction of a device pixel.
+constexpr int kGridSteps = 16;
+// Bytes of oval masks kept.
+constexpr qsizetype kOvalCacheBytes = 32 * 1024 * 1024;
+
+std::shared_ptr<const OvalMask> RenderOval(const OvalKey& k) {
+  const double ox = static_cast<double>(k.fx) / kGridSteps;
+  const double oy = static_cast<double>(k.fy) / kGridSteps;
+  QImage image(static_cast<int>(Trunc(std::ceil(ox + k.w))) + 1, static_cast<int>(Trunc(std::ceil(oy + k.h))) + 1,
+               QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return nullptr;
+  image.fill(Qt::transparent);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(ox, oy, k.w, k.h));
+  }
+  auto mask = std::make_shared<OvalMask>();
+  mask->width = image.width();
+  mask->height = image.height();
+  const auto w = static_cast<std::size_t>(mask->width);
+  mask->coverage.resize(w * static_cast<std::size_t>(mask->height));
+  for (int y = 0; y < mask->height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    std::uint8_t* out = mask->coverage.data() + w * static_cast<std::size_t>(y);
+    int from = mask->width, to = 0, solidFrom = mask->width, solidTo = 0;
+    for (int x = 0; x < mask->width; ++x) {
+      const int a = qAlpha(row[x]);
+      out[x] = static_cast<std::uint8_t>(a);
+      if (a > 0) {
+        from = std::min(from, x);
+        to = x + 1;
+      }
+      if (a == 255) {
+        solidFrom = std::min(solidFrom, x);
+        solidTo = x + 1;
+      }
+    }
+    if (to <= from) from = to = 0;
+    if (solidTo <= solidFrom) solidFrom = solidTo = 0;
+    mask->from.push_back(from);
+    mask->to.push_back(to);
+    mask->solidFrom.push_back(solidFrom);
+    mask->solidTo.push_back(solidTo);
+  }
+  return mask;
+}
+
+// Coverage b combined with a further coverage a: b + a (255 - b) / 255, rounded, at
+// [b << 8 | a].
+const std::array<std::uint8_t, 256 * 256>& CoverageOver() {
+  static const auto table = [] {
+    std::array<std::uint8_t, 256 * 256> t{};
+    for (unsigned b = 0; b < 256; ++b)
+      for (unsigned a = 0; a < 256; ++a) t[b << 8 | a] = static_cast<std::uint8_t>(b + (a * (255 - b) + 127) / 255);
+    return t;
+  }();
+  return table;
+}
+
+// The kept masks and layouts belong to the application's thread and go with the
+// application.
+bool OnApplicationThread() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app && app->thread() == QThread::currentThread();
+}
+
+using MaskPointer = std::shared_ptr<const OvalMask>;
+
+QCache<OvalKey, MaskPointer>& OvalCache() {
+  static QCache<OvalKey, MaskPointer> cache(kOvalCacheBytes);
+  static const bool cleared = [] {
+    qAddPostRoutine([] { OvalCache().clear(); });
+    return true;
+  }();
+  Q_UNUSED(cleared);
+  return cache;
+}
+
+MaskPointer KeptOval(const OvalKey& k) {
+  QCache<OvalKey, MaskPointer>& cache = OvalCache();
+  if (const MaskPointer* kept = cache.object(k)) return *kept;
+  MaskPointer mask = RenderOval(k);
+  if (!mask) return nullptr;
+  const auto bytes = static_cast<qsizetype>(mask->coverage.size()) + 16 * mask->height;
+  cache.insert(k, new MaskPointer(mask), bytes);
+  return mask;
+}
+
+// The oval of `k` in an opaque colour, as a premultiplied image to blend.
+struct PaintedOvalKey {
+  OvalKey oval;
+  QRgb color = 0;
+  friend bool operator==(const PaintedOvalKey&, const PaintedOvalKey&) = default;
+};
+
+size_t qHash(const PaintedOvalKey& k, size_t seed = 0) { return qHashMulti(seed, qHash(k.oval), k.color); }
+
+QImage Painted(const OvalMask& m, QRgb color) {
+  QImage image(m.width, m.height, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
+  const int cr = qRed(color), cg = qGreen(color), cb = qBlue(color);
+  for (int y = 0; y < m.height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const std::uint8_t* in = m.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m.width);
+    for (int x = 0; x < m.width; ++x) {
+      const int a = in[x];
+      row[x] = a == 255 ? (color | 0xff000000u) : qRgba((cr * a + 127) / 255, (cg * a + 127) / 255, (cb * a + 127) / 255, a);
+    }
+  }
+  return image;
+}
+
+QCache<PaintedOvalKey, QImage>& PaintedCache() {
+  static QCache<PaintedOvalKey, QImage> cache(kOvalCacheBytes);
+  static const bool cleared = [] {
+    qAddPostRoutine([] { PaintedCache().clear(); });
+    return true;
+  }();
+  Q_UNUSED(cleared);
+  return cache;
+}
+
+const QImage* PaintedOval(const OvalKey& k, const OvalMask& m, QRgb color) {
+  QCache<PaintedOvalKey, QImage>& cache = PaintedCache();
+  const PaintedOvalKey key{k, color};
+  if (const QImage* kept = cache.object(key)) return kept;
+  auto image = std::make_unique<QImage>(Painted(m, color));
+  if (image->isNull()) return nullptr;
+  const qsizetype bytes = image->sizeInBytes();
+  const QImage* kept = image.get();
+  return cache.insert(key, image.release(), bytes) ? kept : nullptr;
+}
+
+// ---------------------------------------------------------------- kept texts
+
+constexpr qsizetype kKeptTexts = 2000;
+
+struct TextKey {
+  QString text;
+  QFont font;
+  double scale = 1;
+  friend bool operator==(const TextKey&, const TextKey&) = default;
+};
+
+size_t qHash(const TextKey& k, size_t seed = 0) { return qHashMulti(seed, k.text, k.font, k.scale); }
+
+// The laid-out text, kept per text, font and scale.
+QCache<TextKey, QStaticText>& TextCache() {
+  static QCache<TextKey, QStaticText> cache(kKeptTexts);
+  static const bool cleared = [] {
+    qAddPostRoutine([] { TextCache().clear(); });
+    return true;
+  }();
+  Q_UNUSED(cleared);
+  return cache;
+}
+
+const QStaticText& KeptText(const QString& text, const QFont& font, double scale) {
+  QCache<TextKey, QStaticText>& cache = TextCache();
+  TextKey key{text, font, scale};
+  if (const QStaticText* kept = cache.object(key)) return *kept;
+  auto laidOut = std::make_unique<QStaticText>(text);
+  laidOut->setTextFormat(Qt::PlainText);
+  laidOut->setPerformanceHint(QStaticText::AggressiveCaching);
+  laidOut->prepare(QTransform::fromScale(scale, scale), font);
+  QStaticText* kept = laidOut.get();
+  cache.insert(key, laidOut.release());
+  return *kept;
+}
+
+// Fonts with their ascent, kept per family, size, weight and slant.
+struct KeptFont {
+  QFont font;
+  double ascent = 0;
+  QFont base;  // the application's font it was made from
+};
+
+const KeptFont& FontFor(const QString& family, double size, bool bold, bool italic) {
+  static QHash<QString, KeptFont> fonts;
+  static const bool cleared = [] {
+    qAddPostRoutine([] { fonts.clear(); });
+    return true;
+  }();
+  Q_UNUSED(cleared);
+  const QString key = family + QLatin1Char('\0') + QString::number(size, 'g', 17) + QLatin1Char(bold ? 'b' : '-') +
+                      QLatin1Char(italic ? 'i' : '-');
+  auto it = fonts.find(key);
+  if (it != fonts.end() && !(it->base == QGuiApplication::font())) {
+    fonts.erase(it);
+    it = fonts.end();
+  }
+  if (it == fonts.end()) {
+    if (fonts.size() > 256) fonts.clear();
+    KeptFont kept{MakeFont(family, size, bold, italic), 0, QGuiApplication::font()};
+    kept.ascent = QFontMetricsF(kept.font).ascent();
+    it = fonts.insert(key, kept);
+  }
+  return *it;
+}
+
+// Texts that QStaticText lays out as the painter's one-line drawText does: no line or
+// paragraph breaks and no tabs.
+bool OneLine(const QString& text) {
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u == u'\n' || u == u'\r' || u == u'\t' || u == 0x2028 || u == 0x2029 || u == 0x0B || u == 0x0C) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 PainterGraphics::PainterGraphics(QPainter& painter, double width, double height)
@@ -87,11 +327,33 @@ double PainterGraphics::Width() const { return device_ ? device_->width() : widt
 
 double PainterGraphics::Height() const { return device_ ? device_->height() : height_; }
 
-PainterGraphics::~PainterGraphics() { End(); }
+PainterGraphics::~PainterGraphics() {
+  if (painter_) Ready();
+  End();
+}
 
 void PainterGraphics::End() {
-  if (own_ && own_->isActive()) own_->end();
+  if (own_ && own_->isActive()) {
+    Ready();
+    own_->end();
+  }
   own_.reset();
+  Forget();
+}
+
+void PainterGraphics::SetPlain(bool on) {
+  Ready();
+  plain_ = on;
+  Forget();
+}
+
+void PainterGraphics::Forget() {
+  pen_ = PenKind::Unknown;
+  brushKnown_ = false;
+  fontKnown_ = false;
+  fontMade_ = false;
+  lines_.clear();
+  stamps_.clear();
 }
 
 QPainter* PainterGraphics::Active() {
@@ -105,32 +367,260 @@ QPainter* PainterGraphics::Active() {
       return nullptr;
     }
     SetUp(*own_);
+    Forget();
   }
   return own_.get();
 }
 
-QPainter* PainterGraphics::Stroking() {
+QPainter* PainterGraphics::Ready() {
   QPainter* p = Active();
+  if (!p) {
+    lines_.clear();
+    stamps_.clear();
+    return nullptr;
+  }
+  if (!lines_.empty()) FlushLines();
+  if (!stamps_.empty()) FlushStamps();
+  if (plain_) Forget();
+  return p;
+}
+
+void PainterGraphics::FlushLines() {
+  QPainter* p = Active();
+  if (p && !lines_.empty()) {
+    UseStrokePen(*p, linesColor_, linesWidth_);
+    p->drawLines(lines_.data(), static_cast<int>(lines_.size()));
+  }
+  lines_.clear();
+}
+
+// The pending ovals, all of one colour, become one layer of coverage that is blended
+// once. Stacking ovals of one opaque colour leaves at each pixel the colour over the
+// background with the combined coverage 1 - (1 - a1)(1 - a2)..., whatever their order:
+// a pixel that any of them covers fully is simply the colour, and only the others need
+// their coverages combined.
+void PainterGraphics::FlushStamps() {
+  QPainter* p = Active();
+  if (!p || stamps_.empty() || stampsBox_.isEmpty()) {
+    stamps_.clear();
+    return;
+  }
+  const int W = stampsBox_.width();
+  const int H = stampsBox_.height();
+  // Drawing coordinates become device pixels (less the device's own shift), so images
+  // land on whole pixels without resampling.
+  p->setWorldTransform(QTransform::fromScale(1 / stampsScale_, 1 / stampsScale_));
+  const auto finish = [&] {
+    p->setWorldTransform(QTransform());
+    stamps_.clear();
+  };
+  double inked = 0;
+  for (const PendingStamp& s : stamps_) inked += static_cast<double>(s.mask->width) * s.mask->height;
+  if (static_cast<double>(W) * H > 3 * inked) {
+    // Ovals far apart (molecules): each blended on its own, from a kept painted image.
+    for (const PendingStamp& s : stamps_) {
+      if (const QImage* image = PaintedOval(s.key, *s.mask, stampsColor_)) {
+        p->drawImage(QPointF(s.x - stampsShift_.x(), s.y - stampsShift_.y()), *image);
+      }
+    }
+    finish();
+    return;
+  }
+  layer_.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
+  solidFrom_.assign(static_cast<std::size_t>(H), 0);
+  solidTo_.assign(static_cast<std::size_t>(H), 0);
+  inkFrom_.assign(static_cast<std::size_t>(H), W);
+  inkTo_.assign(static_cast<std::size_t>(H), 0);
+  // The covered run of each row: the union of the ovals' fully covered runs where they
+  // touch (where they do not, the wider is kept and the other's pixels are simply
+  // worked out below like any other).
+  for (const PendingStamp& st : stamps_) {
+    const OvalMask& m = *st.mask;
+    const int left = st.x - stampsBox_.left();
+    const int top = st.y - stampsBox_.top();
+    for (int r = 0; r < m.height; ++r) {
+      const auto ri = static_cast<std::size_t>(r);
+      if (m.to[ri] <= m.from[ri]) continue;
+      const auto y = static_cast<std::size_t>(top + r);
+      inkFrom_[y] = std::min(inkFrom_[y], left + m.from[ri]);
+      inkTo_[y] = std::max(inkTo_[y], left + m.to[ri]);
+      const int nf = m.solidFrom[ri] + left;
+      const int nt = m.solidTo[ri] + left;
+      if (nt <= nf) continue;
+      int& f = solidFrom_[y];
+      int& t = solidTo_[y];
+      if (t <= f) {
+        f = nf;
+        t = nt;
+      } else if (nf <= t && nt >= f) {
+        f = std::min(f, nf);
+        t = std::max(t, nt);
+      } else if (nt - nf > t - f) {
+        f = nf;
+        t = nt;
+      }
+    }
+  }
+  // Every other inked pixel: the coverages combined, whatever their order.
+  const std::array<std::uint8_t, 256 * 256>& over = CoverageOver();
+  for (const PendingStamp& st : stamps_) {
+    const OvalMask& m = *st.mask;
+    const int left = st.x - stampsBox_.left();
+    const int top = st.y - stampsBox_.top();
+    for (int r = 0; r < m.height; ++r) {
+      const auto ri = static_cast<std::size_t>(r);
+      const int from = m.from[ri];
+      const int to = m.to[ri];
+      if (to <= from) continue;
+      const auto y = static_cast<std::size_t>(top + r);
+      std::uint8_t* const out = layer_.data() + y * static_cast<std::size_t>(W) + left;
+      const std::uint8_t* const in = m.coverage.data() + ri * static_cast<std::size_t>(m.width);
+      // Pixels left and right of the row's covered run; those inside it end up covered.
+      const int covFrom = std::clamp(solidFrom_[y] - left, from, to);
+      const int covTo = std::clamp(solidTo_[y] - left, covFrom, to);
+      const auto combine = [out, in, &over](int x0, int x1) {
+        for (int x = x0; x < x1; ++x) out[x] = over[static_cast<std::size_t>(out[x]) << 8 | in[x]];
+      };
+      if (solidTo_[y] > solidFrom_[y]) {
+        combine(from, covFrom);
+        combine(covTo, to);
+      } else {
+        combine(from, to);
+      }
+    }
+  }
+  for (int y = 0; y < H; ++y) {
+    const auto yi = static_cast<std::size_t>(y);
+    if (solidTo_[yi] > solidFrom_[yi]) {
+      std::fill(layer_.begin() + static_cast<std::ptrdiff_t>(yi * static_cast<std::size_t>(W)) + solidFrom_[yi],
+                layer_.begin() + static_cast<std::ptrdiff_t>(yi * static_cast<std::size_t>(W)) + solidTo_[yi],
+                std::uint8_t{255});
+    }
+  }
+  // The colour premultiplied by each coverage.
+  std::array<QRgb, 256> painted{};
+  const int cr = qRed(stampsColor_), cg = qGreen(stampsColor_), cb = qBlue(stampsColor_);
+  for (int a = 0; a < 256; ++a) {
+    painted[static_cast<std::size_t>(a)] = qRgba((cr * a + 127) / 255, (cg * a + 127) / 255, (cb * a + 127) / 255, a);
+  }
+  // Blended in bands of rows, each as wide as its inked pixels, so that a slanting
+  // cloud does not blend the empty corners of its box.
+  constexpr int kBand = 16;
+  for (int y0 = 0; y0 < H; y0 += kBand) {
+    const int y1 = std::min(H, y0 + kBand);
+    int bx0 = W, bx1 = 0;
+    for (int y = y0; y < y1; ++y) {
+      const auto yi = static_cast<std::size_t>(y);
+      if (inkTo_[yi] <= inkFrom_[yi]) continue;
+      bx0 = std::min(bx0, inkFrom_[yi]);
+      bx1 = std::max(bx1, inkTo_[yi]);
+    }
+    if (bx1 <= bx0) continue;
+    band_ = QImage(bx1 - bx0, y1 - y0, QImage::Format_ARGB32_Premultiplied);
+    if (band_.isNull()) continue;
+    for (int y = y0; y < y1; ++y) {
+      auto* row = reinterpret_cast<QRgb*>(band_.scanLine(y - y0));
+      const std::uint8_t* in = layer_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(W);
+      for (int x = bx0; x < bx1; ++x) row[x - bx0] = painted[in[x]];
+    }
+    p->drawImage(QPointF(stampsBox_.left() + bx0 - stampsShift_.x(), stampsBox_.top() + y0 - stampsShift_.y()), band_);
+  }
+  finish();
+}
+
+void PainterGraphics::UseStrokePen(QPainter& p, QRgb color, double width) {
+  if (pen_ == PenKind::Stroke && penColor_ == color && penWidth_ == width) return;
+  p.setPen(QPen(QColor::fromRgb(color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  pen_ = PenKind::Stroke;
+  penColor_ = color;
+  penWidth_ = width;
+}
+
+void PainterGraphics::UseTextPen(QPainter& p) {
+  // Text takes only the pen's colour, so any pen of that colour will do.
+  const QRgb color = ToQColor(ForeColor).rgb();
+  if ((pen_ == PenKind::Stroke || pen_ == PenKind::Text) && penColor_ == color) return;
+  p.setPen(QPen(QColor::fromRgb(color)));
+  pen_ = PenKind::Text;
+  penColor_ = color;
+}
+
+void PainterGraphics::UseFont(QPainter& p) {
+  FontKey key{TextFont, TextSize, Bold, Italic};
+  if (!fontMade_ || !(key == fontKey_)) {
+    if (!plain_ && OnApplicationThread()) {
+      const KeptFont& kept = FontFor(TextFont, TextSize, Bold, Italic);
+      font_ = kept.font;
+      fontAscent_ = kept.ascent;
+    } else {
+      font_ = MakeFont(TextFont, TextSize, Bold, Italic);
+      fontAscent_ = -1;
+    }
+    fontKey_ = std::move(key);
+    fontMade_ = true;
+    fontKnown_ = false;
+  }
+  if (fontKnown_) return;
+  p.setFont(font_);
+  fontKnown_ = true;
+}
+
+QPainter* PainterGraphics::Stroking() {
+  QPainter* p = Ready();
   if (!p) return nullptr;
-  p->setPen(QPen(ToQColor(ForeColor), PenOf(PenWidth), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  p->setBrush(Qt::NoBrush);
+  UseStrokePen(*p, ToQColor(ForeColor).rgb(), PenOf(PenWidth));
+  if (!brushKnown_ || !brushNone_) {
+    p->setBrush(Qt::NoBrush);
+    brushKnown_ = true;
+    brushNone_ = true;
+  }
   return p;
 }
 
 QPainter* PainterGraphics::Filling() {
-  QPainter* p = Active();
+  QPainter* p = Ready();
   if (!p) return nullptr;
-  p->setPen(Qt::NoPen);
-  p->setBrush(ToQColor(ForeColor));
+  if (pen_ != PenKind::None) {
+    p->setPen(Qt::NoPen);
+    pen_ = PenKind::None;
+  }
+  const QRgb color = ToQColor(ForeColor).rgb();
+  if (!brushKnown_ || brushNone_ || brushColor_ != color) {
+    p->setBrush(QColor::fromRgb(color));
+    brushKnown_ = true;
+    brushNone_ = false;
+    brushColor_ = color;
+  }
   return p;
 }
 
 void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
   if (!Finite({x1, y1, x2, y2})) return;
-  QPainter* p = Stroking();
+  const double pen = PenOf(PenWidth);
+  const double hang = pen / 2;
+  const QLineF line(QPointF(x1 + hang, y1 + hang), QPointF(x2 + hang, y2 + hang));
+  if (plain_) {
+    if (QPainter* p = Stroking()) p->drawLine(line);
+    return;
+  }
+  const QRgb color = ToQColor(ForeColor).rgb();
+  if (!stamps_.empty()) FlushStamps();
+  if (!lines_.empty() && (linesColor_ != color || linesWidth_ != pen)) FlushLines();
+  QPainter* p = Active();
   if (!p) return;
-  const double hang = PenOf(PenWidth) / 2;
-  p->drawLine(QPointF(x1 + hang, y1 + hang), QPointF(x2 + hang, y2 + hang));
+  if (p->deviceTransform().type() > QTransform::TxTranslate) {
+    // Scaled, Qt strokes lines drawn together as one outline, which blends their overlaps
+    // once where lines drawn one by one blend twice: a line that comes near the lines
+    // waiting is drawn apart from them. (Unscaled, Qt strokes each line on its own.)
+    const QRectF near = QRectF(line.p1(), line.p2()).normalized().adjusted(-pen - 1, -pen - 1, pen + 1, pen + 1);
+    if (!lines_.empty() && near.intersects(linesBox_)) FlushLines();
+    linesBox_ = lines_.empty() ? near : linesBox_.united(near);
+  }
+  if (lines_.empty()) {
+    linesColor_ = color;
+    linesWidth_ = pen;
+  }
+  lines_.push_back(line);
 }
 
 void PainterGraphics::DrawRect(double x, double y, double w, double h) {
@@ -163,7 +653,61 @@ void PainterGraphics::FillRect(double x, double y, double w, double h) {
 
 void PainterGraphics::FillOval(double x, double y, double w, double h) {
   if (!Finite({x, y, w, h})) return;
+  if (!plain_) {
+    QPainter* p = Active();
+    if (!p) return;
+    if (!lines_.empty()) FlushLines();
+    if (StampOval(*p, x, y, w, h)) return;
+  }
   if (QPainter* p = Filling()) p->drawEllipse(QRectF(x, y, w, h));
+}
+
+// Stamps the oval from a kept mask when the painter maps the drawing onto device pixels
+// by a plain scale and shift, and the oval is small enough to keep.
+bool PainterGraphics::StampOval(QPainter& p, double x, double y, double w, double h) {
+  if (!(w > 0 && h > 0) || !OnApplicationThread() || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+      p.opacity() != 1 || !p.worldTransform().isIdentity()) {
+    return false;
+  }
+  const QTransform& toDevice = p.deviceTransform();
+  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !(toDevice.m11() > 0)) return false;
+  const double scale = toDevice.m11();
+  OvalKey key{w * scale, h * scale, scale, 0, 0};
+  if (!(key.w <= kLargestStamp && key.h <= kLargestStamp)) return false;
+  const double dx = x * scale + toDevice.dx();
+  const double dy = y * scale + toDevice.dy();
+  if (!(std::fabs(dx) < 1e6 && std::fabs(dy) < 1e6)) return false;
+  Integer ix = Trunc(std::floor(dx));
+  Integer iy = Trunc(std::floor(dy));
+  Integer fx = Trunc(std::round((dx - static_cast<double>(ix)) * kGridSteps));
+  Integer fy = Trunc(std::round((dy - static_cast<double>(iy)) * kGridSteps));
+  if (fx >= kGridSteps) {
+    fx -= kGridSteps;
+    ++ix;
+  }
+  if (fy >= kGridSteps) {
+    fy -= kGridSteps;
+    ++iy;
+  }
+  key.fx = static_cast<int>(fx);
+  key.fy = static_cast<int>(fy);
+  MaskPointer mask = KeptOval(key);
+  if (!mask) return false;
+
+  const QRgb color = ToQColor(ForeColor).rgb();
+  const QPointF shift(toDevice.dx(), toDevice.dy());
+  if (!stamps_.empty() && (stampsColor_ != color || stampsScale_ != scale || stampsShift_ != shift)) FlushStamps();
+  const QRect rect(static_cast<int>(ix), static_cast<int>(iy), mask->width, mask->height);
+  if (stamps_.empty()) {
+    stampsColor_ = color;
+    stampsScale_ = scale;
+    stampsShift_ = shift;
+    stampsBox_ = rect;
+  } else {
+    stampsBox_ |= rect;
+  }
+  stamps_.push_back({std::move(mask), key, rect.left(), rect.top()});
+  return true;
 }
 
 void PainterGraphics::FillPolygon(const std::vector<double>& xy) {
@@ -178,22 +722,29 @@ void PainterGraphics::FillPolygon(const std::vector<double>& xy) {
 
 void PainterGraphics::DrawString(const QString& text, double x, double y) {
   if (!Finite({x, y})) return;
-  QPainter* p = Active();
+  QPainter* p = Ready();
   if (!p) return;
-  p->setFont(MakeFont(TextFont, TextSize, Bold, Italic));
-  p->setPen(QPen(ToQColor(ForeColor)));
-  p->drawText(QPointF(x, y), text);
+  UseFont(*p);
+  UseTextPen(*p);
+  const QTransform& device = p->deviceTransform();
+  if (plain_ || !OneLine(text) || !OnApplicationThread() || device.type() > QTransform::TxScale || device.m11() != device.m22()) {
+    p->drawText(QPointF(x, y), text);
+    return;
+  }
+  if (fontAscent_ < 0) fontAscent_ = QFontMetricsF(font_).ascent();
+  // A kept text is placed by its top-left corner, the baseline one ascent below.
+  p->drawStaticText(QPointF(x, y - fontAscent_), KeptText(text, font_, device.m11()));
 }
 
 void PainterGraphics::DrawPicture(const Picture& picture, double x, double y, double w, double h) {
   if (!Finite({x, y, w, h}) || picture.IsNull() || w <= 0 || h <= 0) return;
   const QImage image = picture.Image();
-  if (QPainter* p = Active()) p->drawImage(QRectF(x, y, w, h), image);
+  if (QPainter* p = Ready()) p->drawImage(QRectF(x, y, w, h), image);
 }
 
 void PainterGraphics::DrawObject(const Shape& shape, double x, double y) {
   if (!Finite({x, y})) return;
-  QPainter* p = Active();
+  QPainter* p = Ready();
   if (!p) return;
   if (const auto* s = dynamic_cast<const StringShape*>(&shape)) {
     DrawStringShape(*p, *s, x, y);

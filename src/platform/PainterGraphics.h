@@ -6,14 +6,38 @@
 // rows y .. y + p - 1, and DrawRect frames the inside of its rectangle. Fills cover
 // exactly their rectangle, oval or polygon. A call with a coordinate that is not a
 // finite number draws nothing.
+//
+// The surface keeps the painter's work small: the pen, brush and font are handed to the
+// painter only when they change; lines that follow one another in one pen are drawn
+// together; small filled ovals are stamped from antialiased coverage masks kept by size,
+// device pixel ratio and the oval's offset from the pixel grid (in sixteenths of a device
+// pixel), and ovals of one colour drawn one after another are blended as one layer;
+// one-line texts are laid out once and kept. Waiting lines and ovals are drawn by the
+// next call of another kind, End() or the destructor. The pixels are those of the plain
+// way (SetPlain), or differ from them by antialiasing noise on edges only.
+#include <QImage>
 #include <QPainter>
+#include <QTransform>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/Graphics.h"
 
 class QPaintDevice;
 
 namespace orsolan {
+
+namespace detail {
+struct OvalMask;
+struct OvalKey {
+  double w = 0, h = 0;  // device pixels
+  double scale = 1;     // device pixels per drawing pixel
+  int fx = 0, fy = 0;   // offset from the pixel grid, in steps of the grid's fraction
+  friend bool operator==(const OvalKey&, const OvalKey&) = default;
+};
+size_t qHash(const OvalKey& k, size_t seed = 0);
+}  // namespace detail
 
 class PainterGraphics : public Graphics {
  public:
@@ -30,6 +54,12 @@ class PainterGraphics : public Graphics {
   // Ends the own painter, so the device can be read, copied or saved.
   void End();
 
+  // Plain: every call goes straight to the painter, with the pen, brush and font made
+  // anew and nothing batched, stamped or kept; the straightforward way, to compare the
+  // pixels of the fast way with. Off unless set.
+  void SetPlain(bool on);
+  bool Plain() const { return plain_; }
+
   double Width() const override;
   double Height() const override;
 
@@ -44,15 +74,66 @@ class PainterGraphics : public Graphics {
   void DrawObject(const Shape& shape, double x, double y) override;
 
  private:
+  // The painter settings last handed over; "unknown" after a new painter begins.
+  enum class PenKind { Unknown, None, Stroke, Text };
+  struct FontKey {
+    QString family;
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+    friend bool operator==(const FontKey&, const FontKey&) = default;
+  };
+
   QPainter* Active();          // the painter to draw with, or nullptr
-  QPainter* Stroking();        // Active() set up for an outline in ForeColor / PenWidth
-  QPainter* Filling();         // Active() set up for a fill in ForeColor
+  QPainter* Ready();           // Active() with pending lines drawn, in the drawing's coordinates
+  QPainter* Stroking();        // Ready() set up for an outline in ForeColor / PenWidth
+  QPainter* Filling();         // Ready() set up for a fill in ForeColor
+  void UseStrokePen(QPainter& p, QRgb color, double width);
+  void UseTextPen(QPainter& p);
+  void UseFont(QPainter& p);
+  void Forget();               // the painter's settings are unknown from here
+  void FlushLines();
+  bool StampOval(QPainter& p, double x, double y, double w, double h);
+  void FlushStamps();
 
   QPainter* painter_ = nullptr;        // borrowed
   QPaintDevice* device_ = nullptr;     // own painter's device
   std::unique_ptr<QPainter> own_;
   double width_ = 0;
   double height_ = 0;
+
+  bool plain_ = false;
+  PenKind pen_ = PenKind::Unknown;
+  QRgb penColor_ = 0;
+  double penWidth_ = 0;
+  bool brushKnown_ = false;
+  bool brushNone_ = false;
+  QRgb brushColor_ = 0;
+  bool fontKnown_ = false;             // the painter holds font_
+  bool fontMade_ = false;              // font_ is the font of fontKey_
+  FontKey fontKey_;
+  QFont font_;
+  double fontAscent_ = -1;             // of font_; negative until measured
+  // Lines not yet drawn, all in one pen.
+  std::vector<QLineF> lines_;
+  QRgb linesColor_ = 0;
+  double linesWidth_ = 0;
+  QRectF linesBox_;                    // where they may touch, when scaled
+  // Ovals not yet drawn, all in one colour, at whole device pixels.
+  struct PendingStamp {
+    std::shared_ptr<const detail::OvalMask> mask;
+    detail::OvalKey key;
+    int x = 0, y = 0;                  // device pixels
+  };
+  std::vector<PendingStamp> stamps_;
+  QRgb stampsColor_ = 0;
+  double stampsScale_ = 1;             // device pixels per drawing pixel
+  QPointF stampsShift_;                // the device's own shift
+  QRect stampsBox_;                    // device pixels the pending ovals cover
+  // Buffers of FlushStamps, kept between flushes.
+  std::vector<std::uint8_t> layer_;
+  std::vector<int> solidFrom_, solidTo_, inkFrom_, inkTo_;
+  QImage band_;
 };
 
 }  // namespace orsolan

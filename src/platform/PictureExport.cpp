@@ -27,6 +27,10 @@ const std::array<PictureFormat, 3> kFormats = {{
     {"BMP image (*.bmp)", "bmp", {"bmp", nullptr}},
 }};
 
+// QImageWriter's compression for PNG, 0 (stored) .. 100, which Qt maps onto zlib's
+// levels 0 .. 9: 20 is level 1.
+constexpr int kPngCompression = 20;
+
 const PictureFormat* FormatOfFilter(const QString& filter) {
   for (const auto& f : kFormats)
     if (filter == QLatin1String(f.filter)) return &f;
@@ -114,6 +118,10 @@ bool WritePictureFile(const QImage& image, const QString& fileName, const QByteA
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) return false;
   QImageWriter writer(&file, format);
+  // PNG is lossless at every zlib level: the fastest level that still compresses cuts
+  // the encoding time of a diagram by about a quarter against the default level, for a
+  // file about a tenth larger (bench/diagram_table_bench.cpp, BM_PngWriterSettings).
+  if (format.compare("png", Qt::CaseInsensitive) == 0) writer.setCompression(kPngCompression);
   if (!writer.write(image)) {
     file.cancelWriting();
     return false;

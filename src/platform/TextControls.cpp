@@ -135,42 +135,150 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent), Control(*this, ControlK
 
 QString TextArea::Text() const { return toPlainText(); }
 
-void TextArea::SetText(const QString& text) { setPlainText(WithLineBreaks(text)); }
+namespace {
 
-void TextArea::Style(Integer start, Integer length, const QTextCharFormat& format) {
+// Applies `format` over [start, start + length) of the document's text, cut to the text.
+void StyleRange(QTextDocument& document, Integer start, Integer length, const QTextCharFormat& format) {
   // The document's last position is its closing paragraph mark, not text.
-  const Integer end = document()->characterCount() - 1;
+  const Integer end = document.characterCount() - 1;
   const Integer from = std::clamp<Integer>(start, 0, end);
   const Integer to = length > 0 ? std::clamp<Integer>(from + std::min<Integer>(length, end), from, end) : from;
   if (to <= from) return;
-  QTextCursor cursor(document());
+  QTextCursor cursor(&document);
   cursor.setPosition(static_cast<int>(from));
   cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
   cursor.mergeCharFormat(format);
 }
 
-void TextArea::SetTextFont(Integer start, Integer length, const QString& family) {
+QTextCharFormat FontFormat(const QString& family) {
   QTextCharFormat f;
   f.setFontFamilies({MakeFont(family, 0).family()});
-  Style(start, length, f);
+  return f;
+}
+
+QTextCharFormat SizeFormat(double px) {
+  QTextCharFormat f;
+  f.setProperty(QTextFormat::FontPixelSize, FontPixelSize(px));
+  return f;
+}
+
+QTextCharFormat ColorFormat(Color c) {
+  QTextCharFormat f;
+  f.setForeground(ToQColor(c));
+  return f;
+}
+
+QTextCharFormat BoldFormat(bool on) {
+  QTextCharFormat f;
+  f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+  return f;
+}
+
+// Kept styled texts per area; the least recently shown goes first.
+constexpr qsizetype kKeptTexts = 64;
+
+// Set on a kept document once the user edits it.
+constexpr char kEdited[] = "orsolanEdited";
+
+}  // namespace
+
+void TextArea::SetText(const QString& text) {
+  // setPlainText gives the new text the cursor's character format (bold, if the cursor
+  // rests in a bold heading): start from the area's plain format instead.
+  QTextCursor cursor = textCursor();
+  cursor.clearSelection();
+  cursor.setCharFormat(QTextCharFormat());
+  setTextCursor(cursor);
+  setPlainText(WithLineBreaks(text));
+}
+
+void TextArea::SetTextFont(Integer start, Integer length, const QString& family) {
+  StyleRange(*document(), start, length, FontFormat(family));
 }
 
 void TextArea::SetTextSize(Integer start, Integer length, double px) {
-  QTextCharFormat f;
-  f.setProperty(QTextFormat::FontPixelSize, FontPixelSize(px));
-  Style(start, length, f);
+  StyleRange(*document(), start, length, SizeFormat(px));
 }
 
 void TextArea::SetTextColor(Integer start, Integer length, Color c) {
-  QTextCharFormat f;
-  f.setForeground(ToQColor(c));
-  Style(start, length, f);
+  StyleRange(*document(), start, length, ColorFormat(c));
 }
 
 void TextArea::SetBold(Integer start, Integer length, bool on) {
-  QTextCharFormat f;
-  f.setFontWeight(on ? QFont::Bold : QFont::Normal);
-  Style(start, length, f);
+  StyleRange(*document(), start, length, BoldFormat(on));
+}
+
+void TextArea::Draft::SetText(const QString& text) { document_.setPlainText(WithLineBreaks(text)); }
+
+void TextArea::Draft::SetTextFont(Integer start, Integer length, const QString& family) {
+  StyleRange(document_, start, length, FontFormat(family));
+}
+
+void TextArea::Draft::SetTextSize(Integer start, Integer length, double px) {
+  StyleRange(document_, start, length, SizeFormat(px));
+}
+
+void TextArea::Draft::SetTextColor(Integer start, Integer length, Color c) {
+  StyleRange(document_, start, length, ColorFormat(c));
+}
+
+void TextArea::Draft::SetBold(Integer start, Integer length, bool on) {
+  StyleRange(document_, start, length, BoldFormat(on));
+}
+
+void TextArea::ShowStyledText(const QString& key, const std::function<void(Draft&)>& build) {
+  ++uses_;
+  auto found = kept_.find(key);
+  if (found != kept_.end()) {
+    QTextDocument* document = found->document;
+    if (document && !document->property(kEdited).toBool() && document->defaultFont() == font()) {
+      found->lastUse = uses_;
+      ShowDocument(document);
+      return;
+    }
+    if (document && document != this->document()) delete document;
+    kept_.erase(found);
+  }
+
+  // Built apart from the area, so that no step lays the text out again; it starts from
+  // the area's plain format, with nothing carried over from the text shown before.
+  auto* document = new QTextDocument(this);
+  document->setDefaultFont(font());
+  document->setUndoRedoEnabled(false);
+  Draft draft(*document);
+  build(draft);
+  document->setUndoRedoEnabled(true);
+
+  if (kept_.size() >= kKeptTexts) {
+    auto oldest = kept_.end();
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+      if (it->document != this->document() && (oldest == kept_.end() || it->lastUse < oldest->lastUse)) oldest = it;
+    }
+    if (oldest != kept_.end()) {
+      delete oldest->document;
+      kept_.erase(oldest);
+    }
+  }
+  kept_.insert(key, KeptText{document, uses_});
+  ShowDocument(document);
+  connect(document, &QTextDocument::contentsChanged, document, [document] { document->setProperty(kEdited, true); });
+}
+
+void TextArea::ShowDocument(QTextDocument* document) {
+  QTextDocument* previous = this->document();
+  if (previous != document) {
+    // A document of ours that is no longer kept (one the user edited) goes once replaced;
+    // the area's first document belongs to its text control, which deletes it itself.
+    bool kept = false;
+    for (const KeptText& k : std::as_const(kept_)) kept = kept || k.document == previous;
+    const bool dispose = previous && previous->parent() == this && !kept;
+    setDocument(document);
+    if (dispose) previous->deleteLater();
+  }
+  QTextCursor cursor(document);
+  cursor.movePosition(QTextCursor::Start);
+  setTextCursor(cursor);
+  if (QScrollBar* bar = verticalScrollBar()) bar->setValue(bar->minimum());
 }
 
 Color TextArea::TextColor() const { return FromQColor(palette().color(QPalette::Text)); }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -208,4 +212,76 @@ TEST(Graphics, CoordinatesThatAreNotNumbersDrawNothing) {
   g.DrawString("x", 5, nan);
   g.FillOval(0, 0, inf, 5);
   EXPECT_TRUE(InkBox(pic.Image()).isEmpty());
+}
+
+namespace {
+
+// Ovals in runs of one colour at fractional places (a cloud of stacked puffs, scattered
+// dots), dotted and solid lines, and texts, with fills that break the runs.
+void DrawBusyScene(Graphics& g) {
+  g.ForeColor = RGB(230, 230, 230);
+  for (int i = 0; i < 120; ++i) g.FillOval(20 + i * 0.37, 150 - i * 0.61, 60, 24);
+  g.ForeColor = RGB(0, 150, 0);
+  g.FillRect(5, 5, 30, 10);
+  for (int i = 0; i < 60; ++i) {
+    g.ForeColor = i % 3 ? RGB(255, 0, 0) : RGB(0, 0, 255);
+    g.FillOval(110 + (i % 10) * 8.3, 20 + (i / 10) * 7.7, 4, 4);
+  }
+  g.ForeColor = RGB(75, 75, 75);
+  for (int x = 0; x < 200; x += 3) g.DrawLine(x, 170, x, 170);
+  g.PenWidth = 3;
+  for (int i = 0; i < 30; ++i) g.DrawLine(10 + i * 6, 190 - i * 1.5, 16 + i * 6, 190 - (i + 1) * 1.5);
+  g.PenWidth = 1;
+  g.TextFont = "Helvetica";
+  g.TextSize = 14;
+  g.DrawString("300 mb", 150.5, 120.25);
+  g.DrawString("Clouds Above", 120, 140);
+}
+
+class SceneWidget : public QWidget {
+ public:
+  bool plain = false;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    PainterGraphics g(painter, width(), height());
+    g.SetPlain(plain);
+    DrawBusyScene(g);
+  }
+};
+
+int MaxChannelDifference(const QImage& a, const QImage& b) {
+  int most = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+    }
+  return most;
+}
+
+}  // namespace
+
+// A widget painted into a larger image at an offset, at 1x and 2x: the device's own
+// shift and scale, which the fast way maps its stamps through, leave the pixels those of
+// the plain way, up to antialiasing noise on the ovals' edges.
+TEST(Graphics, FastWayMatchesThePlainWayOnAShiftedScaledDevice) {
+  SceneWidget widget;
+  widget.resize(200, 200);
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    QImage images[2];
+    for (int plain : {0, 1}) {
+      QImage& image = images[plain];
+      image = QImage(260 * scale, 250 * scale, QImage::Format_RGB32);
+      image.setDevicePixelRatio(scale);
+      image.fill(Qt::white);
+      widget.plain = plain;
+      widget.render(&image, QPoint(37, 23));
+    }
+    EXPECT_NE(InkBox(images[1]), QRect());
+    EXPECT_LE(MaxChannelDifference(images[0], images[1]), 24);
+    EXPECT_EQ(InkBox(images[0]), InkBox(images[1]));
+  }
 }

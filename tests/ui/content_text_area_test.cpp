@@ -77,5 +77,91 @@ TEST(ContentTextArea, BigIdeasHeadingAloneIsBoldAfterAnyEarlierText) {
   }
 }
 
+// Whether the styled text's own steps leave character `i` bold.
+bool BoldByRuns(const content::StyledText& t, int i) {
+  bool bold = false;
+  for (const content::StyleRun& r : t.runs)
+    if (r.kind == content::StyleRun::Kind::Bold && i >= r.start && i < r.start + r.length) bold = r.bold;
+  return bold;
+}
+
+// Wherever the user leaves the cursor (or a selection) in a bold heading, the next text
+// starts from the area's plain format: only its own steps make anything bold.
+TEST(ContentTextArea, NewTextsStartPlainWhereverTheCursorRests) {
+  struct Case {
+    const char* name;
+    content::StyledText first, next;
+    bool select;
+  };
+  const Case cases[] = {
+      {"tab's big ideas after the Overview's", content::OverviewBigIdeasText(), content::BigIdeasText(Tab::Mountains, 4),
+       false},
+      {"Overview's big ideas after a tab's", content::BigIdeasText(Tab::Buoyancy, 0), content::OverviewBigIdeasText(),
+       false},
+      {"tab's big ideas, heading selected", content::BigIdeasText(Tab::Convergence, 0),
+       content::BigIdeasText(Tab::IdealGasLaw, 2), true},
+      {"tab text after big ideas", content::OverviewBigIdeasText(), content::InfoText(Tab::CloudBasics, 0), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextArea area;
+    ApplyStyledText(area, c.first);
+    const int heading = static_cast<int>(area.Text().indexOf(QStringLiteral("Big Ideas")));
+    ASSERT_GE(heading, 0);
+    QTextCursor cursor(area.document());
+    cursor.setPosition(heading + (c.select ? 0 : 3));
+    if (c.select) cursor.setPosition(heading + 9, QTextCursor::KeepAnchor);
+    area.setTextCursor(cursor);
+    ASSERT_EQ(area.textCursor().charFormat().fontWeight(), QFont::Bold);
+
+    ApplyStyledText(area, c.next);
+    const QString shown = area.Text();
+    ASSERT_EQ(shown, WithLineBreaks(c.next.text));
+    for (int i = 0; i < shown.size(); ++i) {
+      if (shown[i] == QLatin1Char('\n')) continue;
+      ASSERT_EQ(FormatAt(area, i).fontWeight() == QFont::Bold, BoldByRuns(c.next, i)) << i;
+    }
+  }
+}
+
+TEST(ContentTextArea, PlainTextStartsPlainToo) {
+  TextArea area;
+  ApplyStyledText(area, content::OverviewBigIdeasText());
+  QTextCursor cursor(area.document());
+  cursor.setPosition(4);
+  area.setTextCursor(cursor);
+  area.SetText(QStringLiteral("words"));
+  for (int i = 0; i < 5; ++i) EXPECT_NE(FormatAt(area, i).fontWeight(), QFont::Bold) << i;
+}
+
+// A styled text is built once per area and shown again from what was kept, unless the
+// user has typed into it since.
+TEST(ContentTextArea, EachStyledTextIsBuiltOnceAndKept) {
+  TextArea area;
+  const content::StyledText a = content::InfoText(Tab::Buoyancy, 0);
+  const content::StyledText b = content::InfoText(Tab::Buoyancy, 3);
+  ApplyStyledText(area, a);
+  const QTextDocument* keptA = area.document();
+  ApplyStyledText(area, b);
+  EXPECT_NE(area.document(), keptA);
+  QTextCursor somewhere(area.document());
+  somewhere.setPosition(10);
+  area.setTextCursor(somewhere);
+  ApplyStyledText(area, a);
+  EXPECT_EQ(area.document(), keptA);
+  EXPECT_EQ(area.Text(), WithLineBreaks(a.text));
+  EXPECT_EQ(area.textCursor().position(), 0);
+
+  // Typing into it: the next showing builds it anew, without the typing.
+  QTextCursor typing = area.textCursor();
+  typing.insertText(QStringLiteral("typed "));
+  ApplyStyledText(area, a);
+  EXPECT_EQ(area.Text(), WithLineBreaks(a.text));
+  ApplyStyledText(area, b);
+  ApplyStyledText(area, a);
+  EXPECT_EQ(area.Text(), WithLineBreaks(a.text));
+  EXPECT_EQ(FormatAt(area, 0).property(QTextFormat::FontPixelSize).toInt(), 18);
+}
+
 }  // namespace
 }  // namespace orsolan

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -300,6 +302,26 @@ TEST(PictureFile, AFailedWriteKeepsTheFileThatWasThere) {
   // A successful write replaces it whole.
   EXPECT_TRUE(WritePictureFile(image, path, "png"));
   EXPECT_EQ(QImage(path).pixelColor(7, 7), QColor(Qt::red));
+}
+
+// The PNG writer's settings trade a little size for speed, never a pixel: the file reads
+// back exactly and is still compressed.
+TEST(PictureFile, PngStaysLosslessAndCompressed) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("busy.png");
+  QImage image(800, 700, QImage::Format_RGB32);
+  image.fill(QColor(255, 255, 240));
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 60; ++i) {
+      p.setPen(QPen(QColor(i * 4, 100, 255 - i * 4), 1 + i % 3));
+      p.drawEllipse(QPointF(400 + 5 * i, 350), 20.0 + 6 * i, 10.0 + 5 * i);
+    }
+  }
+  ASSERT_TRUE(WritePictureFile(image, path, "png"));
+  EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), image);
+  EXPECT_LT(QFileInfo(path).size(), image.width() * image.height() * 3 / 4);
 }
 
 TEST(PictureFile, OnlyFormatsThatWriteTheWholePictureAreOffered) {
