@@ -1,4 +1,5 @@
 // The controls that show text: Label, PopupMenu, CheckBox, TextArea and PushButton.
+#include <QMimeData>
 #include <QPalette>
 #include <QStringList>
 #include <QTextCharFormat>
@@ -161,6 +162,29 @@ void TextArea::SetBold(Integer start, Integer length, bool on) {
   QTextCharFormat f;
   f.setFontWeight(on ? QFont::Bold : QFont::Normal);
   Style(start, length, f);
+}
+
+namespace {
+
+// The plain text that `source` carries; empty when it carries none.
+QString ReadableText(const QMimeData* source) {
+  if (!source || !source->hasText()) return QString();
+  return source->text();
+}
+
+}  // namespace
+
+bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
+  return !ReadableText(source).isEmpty();
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+  const QString text = ReadableText(source);
+  if (text.isEmpty()) return;
+  // Qt's own insertion, handed data that holds the text alone, pastes it as always.
+  QMimeData plain;
+  plain.setText(text);
+  QTextEdit::insertFromMimeData(&plain);
 }
 
 Color TextArea::TextColor() const { return FromQColor(palette().color(QPalette::Text)); }
