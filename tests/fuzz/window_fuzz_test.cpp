@@ -8,6 +8,8 @@
 //
 //   ORSOLAN_FUZZ_SEED     the seed (default 1)
 //   ORSOLAN_FUZZ_ACTIONS  the number of actions (default 10000)
+// (ctest runs a few seeds side by side, each with its share of the actions: see
+// CMakeLists.txt.)
 //   ORSOLAN_FUZZ_VERBOSE  1: print every action as it is done
 //
 // A failure, a crash or a sanitizer report prints the seed, the action's index and the
@@ -37,7 +39,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -162,21 +166,26 @@ bool ShowsNonNumber(const QString& text) {
 
 // What is wrong with a recorded drawing; empty when nothing is.
 QString DrawingFault(const RecordingGraphics& g) {
+  QString texts;  // all of them, looked through at once
   for (const DrawCall& c : g.Calls()) {
-    std::vector<double> numbers = c.Args;
-    numbers.push_back(c.PenWidth);
-    numbers.push_back(c.TextSize);
-    QString text = c.Text;
+    auto finite = [](std::initializer_list<double> numbers) {
+      return std::all_of(numbers.begin(), numbers.end(), [](double v) { return std::isfinite(v); });
+    };
+    bool ok = finite({c.PenWidth, c.TextSize}) &&
+              std::all_of(c.Args.begin(), c.Args.end(), [](double v) { return std::isfinite(v); });
+    texts += c.Text + '\n';
     if (c.String) {
-      numbers.insert(numbers.end(), {c.String->TextSize, c.String->Rotation});
-      text += c.String->Text;
+      ok = ok && finite({c.String->TextSize, c.String->Rotation});
+      texts += c.String->Text + '\n';
     }
     if (c.Arc)
-      numbers.insert(numbers.end(), {c.Arc->StartAngle, c.Arc->ArcAngle, c.Arc->Width, c.Arc->Height,
-                                     c.Arc->Border, c.Arc->BorderWidth});
-    for (double v : numbers)
-      if (!std::isfinite(v)) return c.Op + " with a number that is not finite";
-    if (ShowsNonNumber(text)) return c.Op + " of \"" + text + "\"";
+      ok = ok && finite({c.Arc->StartAngle, c.Arc->ArcAngle, c.Arc->Width, c.Arc->Height, c.Arc->Border,
+                         c.Arc->BorderWidth});
+    if (!ok) return c.Op + " with a number that is not finite";
+  }
+  if (ShowsNonNumber(texts)) {
+    for (const QString& line : texts.split('\n'))
+      if (ShowsNonNumber(line)) return "text \"" + line + "\"";
   }
   return {};
 }
@@ -482,12 +491,22 @@ class WindowFuzz {
     ScrollBar& level = *w_.AltitudeScrollBarC();
     std::optional<QPoint> parcel;
     Integer nearest = 0;
-    for (int x = 0; x < c.width(); x += 2)
-      for (int y = 0; y < c.height(); y += 2)
-        if (const auto l = CloudBasicsDragLevel(c.width(), c.height(), x, y, level.Minimum(), level.Maximum())) {
-          const Integer off = std::abs(*l - level.Value());
-          if (!parcel || off < nearest) parcel = QPoint(x, y), nearest = off;
-        }
+    auto look = [&](int x, int y) {
+      if (const auto l = CloudBasicsDragLevel(c.width(), c.height(), x, y, level.Minimum(), level.Maximum())) {
+        const Integer off = std::abs(*l - level.Value());
+        if (!parcel || off < nearest) parcel = QPoint(x, y), nearest = off;
+      }
+    };
+    // Along the middle row for where the parcel can be taken, then down that column;
+    // over the whole canvas when the middle row has no such place.
+    for (int x = 0; x < c.width(); ++x) look(x, c.height() / 2);
+    if (parcel) {
+      const int x = parcel->x();
+      for (int y = 0; y < c.height(); ++y) look(x, y);
+    } else {
+      for (int x = 0; x < c.width(); x += 2)
+        for (int y = 0; y < c.height(); y += 2) look(x, y);
+    }
     if (!parcel) return "no parcel found";
     Press(c, *parcel);
     QString path = QStringLiteral("(%1,%2)").arg(parcel->x()).arg(parcel->y());
