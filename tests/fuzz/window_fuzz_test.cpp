@@ -487,6 +487,7 @@ class WindowFuzz {
   // to far outside the canvas.
   QString DragParcel() {
     Canvas& c = *w_.CloudBasicsCanvasC();
+    const QString to = c.isVisible() ? QString() : QStringLiteral("(tab 3) ");
     if (!c.isVisible()) ClickTab(3);
     ScrollBar& level = *w_.AltitudeScrollBarC();
     std::optional<QPoint> parcel;
@@ -516,7 +517,7 @@ class WindowFuzz {
       path += QStringLiteral(" (%1,%2)").arg(to.x()).arg(to.y());
     }
     Release(c, *parcel);
-    return path;
+    return to + path;
   }
 
   QString WheelAnywhere() {
@@ -653,43 +654,56 @@ class WindowFuzz {
     return name;
   }
 
-  // Save Diagram with the dialog answered: into the folder, into a missing folder, under
-  // a plain file, or cancelled. A failed save must leave the folder as it was; a saved
-  // file must be a readable 800 x 700 picture.
+  // Save Diagram with the dialog answered: a new file in the folder, a file already there,
+  // a missing folder, a path under a plain file, or cancelled. A failed save must leave
+  // the folder's files as they were, byte for byte; a save must write a readable
+  // 800 x 700 picture and touch no other file.
   QString Save() {
     const QStringList filters = PictureFileFilters();
     const int filter = Pick(static_cast<int>(filters.size()));
     static const char* const suffixes[] = {".png", ".jpg", ".bmp"};
-    const QString name = QStringLiteral("diagram%1").arg(++saves_) + suffixes[std::min(filter, 2)];
+    const QString suffix = suffixes[std::min(filter, 2)];
+    const QString name = QStringLiteral("diagram%1").arg(++saves_) + suffix;
     std::optional<SaveFileChoice> answer;
     QString where;
-    switch (Pick(4)) {
-      case 0: where = "folder", answer = SaveFileChoice{dir_.filePath(name), filters[filter]}; break;
-      case 1: where = "missing folder", answer = SaveFileChoice{dir_.filePath("missing/" + name), filters[filter]}; break;
-      case 2: where = "under a plain file", answer = SaveFileChoice{dir_.filePath("plain/" + name), filters[filter]}; break;
+    switch (Pick(5)) {
+      case 0: where = "new file", answer = SaveFileChoice{dir_.filePath(name), filters[filter]}; break;
+      case 1: {
+        where = "existing file";
+        QFile earlier(dir_.filePath("earlier" + suffix));
+        if (earlier.open(QIODevice::WriteOnly)) earlier.write("an earlier file");
+        answer = SaveFileChoice{earlier.fileName(), filters[filter]};
+        break;
+      }
+      case 2: where = "missing folder", answer = SaveFileChoice{dir_.filePath("missing/" + name), filters[filter]}; break;
+      case 3: where = "under a plain file", answer = SaveFileChoice{dir_.filePath("plain/" + name), filters[filter]}; break;
       default: where = "cancelled"; break;
     }
-    const std::map<QString, QByteArray> before = FilesUnder(dir_.path());
+    std::map<QString, QByteArray> before = FilesUnder(dir_.path());
     SetSaveFileDialog([answer](const QStringList&, const QString&) { return answer; });
     messages.clear();
     w_.FileSaveDiagram()->trigger();
     SetSaveFileDialog(Cancel);
 
-    const std::map<QString, QByteArray> after = FilesUnder(dir_.path());
+    std::map<QString, QByteArray> after = FilesUnder(dir_.path());
     const bool saved = messages == QStringList{SavedText()};
     const QString target = answer ? ResolvePictureFile(*answer).fileName : QString();
+    const bool diagramTab = Tab() >= 1 && Tab() <= 6;
     if (saved) {
       QImageReader reader(target);
       const QImage image = reader.read();
       if (image.isNull() || image.size() != QSize(800, 700))
         saveFault_ = "saved " + target + " is no readable 800 x 700 picture";
-      QFile::remove(target);  // the folder stays small
+      before.erase(QFileInfo(target).fileName());
+      after.erase(QFileInfo(target).fileName());
+      if (after != before) saveFault_ = "a save changed files besides " + target;
     } else {
       if (after != before) saveFault_ = "a failed save changed the folder's files";
-      if (!target.isEmpty() && QFileInfo::exists(target)) saveFault_ = "a failed save left " + target;
-      if (where == "folder" && Tab() >= 1 && Tab() <= 6)
-        saveFault_ = "saving into the folder failed: " + messages.join(" | ");
+      if (where == "new file" && QFileInfo::exists(target)) saveFault_ = "a failed save left " + target;
+      if (answer && where != "missing folder" && where != "under a plain file" && diagramTab)
+        saveFault_ = "saving to " + target + " failed: " + messages.join(" | ");
     }
+    if (!target.isEmpty() && QFileInfo(target).dir() == QDir(dir_.path())) QFile::remove(target);  // small folder
     return where + " " + name + (saved ? " saved" : " not saved");
   }
 
