@@ -818,12 +818,14 @@ pid_t StartXvfb() {
 
 int main(int argc, char** argv) {
   using namespace orsolan;
+  signal(SIGABRT, PrintJournalOnCrash);
+#ifdef ORSOLAN_HAS_SANITIZER_CALLBACK
+  // The sanitizers report crashes themselves, with the stack; the journal follows.
+  __sanitizer_set_death_callback(PrintJournalOnSanitizerReport);
+#else
   signal(SIGSEGV, PrintJournalOnCrash);
   signal(SIGBUS, PrintJournalOnCrash);
   signal(SIGFPE, PrintJournalOnCrash);
-  signal(SIGABRT, PrintJournalOnCrash);
-#ifdef ORSOLAN_HAS_SANITIZER_CALLBACK
-  __sanitizer_set_death_callback(PrintJournalOnSanitizerReport);
 #endif
   pid_t xvfb = 0;
   if (qgetenv("QT_QPA_PLATFORM") != "offscreen") {
