@@ -151,6 +151,8 @@ TEST(TextArea, StyledRangesCountCharactersOfTheText) {
   EXPECT_FALSE(t.isReadOnly());
 }
 
+namespace {
+
 // Mime data that carries no readable text: nothing at all (what an X11 clipboard or
 // selection that nobody owns hands over), bytes, a picture, HTML alone, empty text. (Links
 // count as text: Qt reads them out as their addresses.)
@@ -169,6 +171,8 @@ struct PasteProbe : TextArea {
   using TextArea::canInsertFromMimeData;
   using TextArea::insertFromMimeData;
 };
+
+}  // namespace
 
 TEST(TextArea, InsertsOnlyReadableTextFromMimeData) {
   PasteProbe t;
