@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev
   fontconfig fonts-urw-base35 fonts-liberation2
+  xvfb  # the random-use test runs the window on a private X display
 )
 
 missing=()

@@ -304,6 +304,14 @@ class TextArea : public QTextEdit, public Control {
   bool ReadOnly() const { return isReadOnly(); }
   void SetReadOnly(bool on) { setReadOnly(on); }
 
+ protected:
+  // Every paste and drop (keys, Edit menu, context menu, middle-click selection, drag
+  // and drop) comes here. Only readable, non-empty text goes in; anything else,
+  // including mime data with no formats at all (what an unowned X11 clipboard or
+  // selection gives), is ignored.
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
+
  private:
   struct KeptText {
     QTextDocument* document = nullptr;  // a child of the area

@@ -1,5 +1,6 @@
 // The controls that show text: Label, PopupMenu, CheckBox, TextArea and PushButton.
 #include <QAbstractItemView>
+#include <QMimeData>
 #include <QPalette>
 #include <QScrollBar>
 #include <QStringList>
@@ -279,6 +280,29 @@ void TextArea::ShowDocument(QTextDocument* document) {
   cursor.movePosition(QTextCursor::Start);
   setTextCursor(cursor);
   if (QScrollBar* bar = verticalScrollBar()) bar->setValue(bar->minimum());
+}
+
+namespace {
+
+// The plain text that `source` carries; empty when it carries none.
+QString ReadableText(const QMimeData* source) {
+  if (!source || !source->hasText()) return QString();
+  return source->text();
+}
+
+}  // namespace
+
+bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
+  return !ReadableText(source).isEmpty();
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+  const QString text = ReadableText(source);
+  if (text.isEmpty()) return;
+  // Qt's own insertion, handed data that holds the text alone, pastes it as always.
+  QMimeData plain;
+  plain.setText(text);
+  QTextEdit::insertFromMimeData(&plain);
 }
 
 Color TextArea::TextColor() const { return FromQColor(palette().color(QPalette::Text)); }

@@ -2,14 +2,20 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Graphics.h"
@@ -182,6 +188,96 @@ TEST(TextArea, StyledRangesCountCharactersOfTheText) {
   t.SetText("plain");
   EXPECT_NE(formatAt(0).fontWeight(), QFont::Bold);
   EXPECT_FALSE(t.isReadOnly());
+}
+
+namespace {
+
+// Mime data that carries no readable text: nothing at all (what an X11 clipboard or
+// selection that nobody owns hands over), bytes, a picture, HTML alone, empty text. (Links
+// count as text: Qt reads them out as their addresses.)
+std::vector<std::pair<const char*, std::function<void(QMimeData&)>>> UnreadableMimeData() {
+  return {
+      {"nothing", [](QMimeData&) {}},
+      {"bytes", [](QMimeData& m) { m.setData("application/octet-stream", QByteArray("\0\1\2", 3)); }},
+      {"picture", [](QMimeData& m) { m.setImageData(QImage(4, 4, QImage::Format_RGB32)); }},
+      {"html alone", [](QMimeData& m) { m.setHtml("<b>bold</b>"); }},
+      {"empty text", [](QMimeData& m) { m.setText(QString()); }},
+  };
+}
+
+// Opens the text area's mime-data handling to the test.
+struct PasteProbe : TextArea {
+  using TextArea::canInsertFromMimeData;
+  using TextArea::insertFromMimeData;
+};
+
+}  // namespace
+
+TEST(TextArea, InsertsOnlyReadableTextFromMimeData) {
+  PasteProbe t;
+  t.SetText("ab");
+  for (const auto& [name, fill] : UnreadableMimeData()) {
+    QMimeData data;
+    fill(data);
+    EXPECT_FALSE(t.canInsertFromMimeData(&data)) << name;
+    t.insertFromMimeData(&data);
+    EXPECT_EQ(t.Text(), "ab") << name;
+  }
+  EXPECT_FALSE(t.canInsertFromMimeData(nullptr));
+  t.insertFromMimeData(nullptr);
+  EXPECT_EQ(t.Text(), "ab");
+
+  // Text goes in plain at the cursor, even beside HTML.
+  QMimeData data;
+  data.setHtml("<b>x</b>");
+  data.setText("x\ny");
+  EXPECT_TRUE(t.canInsertFromMimeData(&data));
+  t.moveCursor(QTextCursor::End);
+  t.insertFromMimeData(&data);
+  EXPECT_EQ(t.Text(), "abx\ny");
+  EXPECT_EQ(t.toHtml().count("font-weight:700"), 0);
+}
+
+TEST(TextArea, PasteKeysMenuAndDropIgnoreAClipboardWithoutText) {
+  TextArea t;
+  t.SetText("ab");
+  t.show();
+  t.setFocus();
+  t.moveCursor(QTextCursor::End);
+  QClipboard& clipboard = *QGuiApplication::clipboard();
+  auto pasteEveryWay = [&](const QMimeData* dropped) {
+    for (const QKeyCombination keys : {Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert}) {
+      QKeyEvent press(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
+      QApplication::sendEvent(&t, &press);
+    }
+    t.paste();  // the Edit menu and the context menu
+    const QPoint at = t.viewport()->rect().center();
+    QMouseEvent middle(QEvent::MouseButtonRelease, at, t.viewport()->mapToGlobal(at), Qt::MiddleButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(t.viewport(), &middle);
+    QDragEnterEvent enter(at, Qt::CopyAction, dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t.viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction, dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(t.viewport(), &drop);
+  };
+  for (const auto& [name, fill] : UnreadableMimeData()) {
+    auto* data = new QMimeData;  // the clipboard takes it
+    fill(*data);
+    clipboard.setMimeData(data);
+    QMimeData dropped;
+    fill(dropped);
+    pasteEveryWay(&dropped);
+    EXPECT_EQ(t.Text(), "ab") << name;
+  }
+  clipboard.setText("c");
+  QMimeData dropped;
+  dropped.setText("d");
+  pasteEveryWay(&dropped);
+  EXPECT_EQ(t.Text().count('c'), 3) << t.Text().toStdString();  // Ctrl+V, Shift+Insert, paste()
+  EXPECT_TRUE(t.Text().contains('d')) << t.Text().toStdString();
+  clipboard.clear();
 }
 
 TEST(Canvas, OnlyAClaimedPressSendsDrags) {
