@@ -146,58 +146,52 @@ Orsolan& OpenWindow() {
   return w;
 }
 
-// Each state drawn at 1x and 2x, alternating with the reference at the same scale.
-void BM_DiagramTable(benchmark::State& st) {
+// Each chosen state at 1x and 2x: `work` timed round by round, alternating with the
+// reference chart at the same scale.
+template <class Work>
+std::vector<Row> AgainstReference(const QString& prefix, Work&& work) {
   const int rounds = Rounds();
   std::vector<Row> rows;
-  for (auto _ : st) {
-    for (const testing::DiagramState& state : testing::DiagramStates()) {
-      if (!Chosen(state)) continue;
-      Orsolan& w = OpenWindow();
-      testing::Enter(w, state);
-      for (int scale : {1, 2}) {
-        QImage ref = NewSurface(scale);
-        QImage surface = NewSurface(scale);
-        Paint(surface, w, state);  // warm-up
-        std::vector<double> a, b;
-        for (int r = 0; r < rounds; ++r) {
-          b.push_back(TimeMs([&] { DrawReferenceChart(ref); }));
-          a.push_back(TimeMs([&] { Paint(surface, w, state); }));
-        }
-        rows.push_back({QStringLiteral("%1 at %2x").arg(QLatin1String(state.name)).arg(scale), Median(a), Median(b)});
+  for (const testing::DiagramState& state : testing::DiagramStates()) {
+    if (!Chosen(state)) continue;
+    Orsolan& w = OpenWindow();
+    testing::Enter(w, state);
+    for (int scale : {1, 2}) {
+      QImage ref = NewSurface(scale);
+      QImage surface = NewSurface(scale);
+      Paint(surface, w, state);  // warm-up
+      std::vector<double> a, b;
+      for (int r = 0; r < rounds; ++r) {
+        b.push_back(TimeMs([&] { DrawReferenceChart(ref); }));
+        a.push_back(TimeMs([&] { work(w, state, surface, r); }));
       }
-      delete &w;
+      rows.push_back({QStringLiteral("%1%2 at %3x").arg(prefix, QLatin1String(state.name)).arg(scale), Median(a),
+                      Median(b)});
     }
+    delete &w;
+  }
+  return rows;
+}
+
+void BM_DiagramTable(benchmark::State& st) {
+  std::vector<Row> rows;
+  for (auto _ : st) {
+    rows = AgainstReference(QString(), [](Orsolan& w, const testing::DiagramState& state, QImage& surface, int) {
+      Paint(surface, w, state);
+    });
   }
   PrintTable("Diagram paints (ratio to the reference chart at the same scale)", rows);
 }
 
 // One input step: the handler (model work, labels) and the paint that follows it.
 void BM_InputStepTable(benchmark::State& st) {
-  const int rounds = Rounds();
   std::vector<Row> rows;
   for (auto _ : st) {
-    for (const testing::DiagramState& state : testing::DiagramStates()) {
-      if (!Chosen(state)) continue;
-      Orsolan& w = OpenWindow();
-      testing::Enter(w, state);
-      for (int scale : {1, 2}) {
-        QImage ref = NewSurface(scale);
-        QImage surface = NewSurface(scale);
-        Paint(surface, w, state);
-        std::vector<double> a, b;
-        for (int r = 0; r < rounds; ++r) {
-          b.push_back(TimeMs([&] { DrawReferenceChart(ref); }));
-          a.push_back(TimeMs([&] {
-            state.step(w, r % 2 == 0);
-            Paint(surface, w, state);
-          }));
-        }
-        rows.push_back({QStringLiteral("step: %1 at %2x").arg(QLatin1String(state.name)).arg(scale), Median(a),
-                        Median(b)});
-      }
-      delete &w;
-    }
+    rows = AgainstReference(QStringLiteral("step: "),
+                            [](Orsolan& w, const testing::DiagramState& state, QImage& surface, int r) {
+                              state.step(w, r % 2 == 0);
+                              Paint(surface, w, state);
+                            });
   }
   PrintTable("Input step end to end: handler plus paint", rows);
 }

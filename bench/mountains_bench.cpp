@@ -27,15 +27,18 @@ void DrawOnPicture(benchmark::State& state, const MountainsChoices& choices) {
 void BM_MountainsOpening(benchmark::State& state) { DrawOnPicture(state, {}); }
 BENCHMARK(BM_MountainsOpening)->Unit(benchmark::kMillisecond);
 
-void BM_MountainsTallSaturated(benchmark::State& state) {
+// The tallest mountain with saturated surface air, isobars and the cloud base shown.
+MountainsChoices TallSaturated() {
   MountainsChoices c;
   c.height = 90;
   c.temperature = 600;
   c.dewPoint = 600;
   c.isobars = true;
   c.cloudBase = true;
-  DrawOnPicture(state, c);
+  return c;
 }
+
+void BM_MountainsTallSaturated(benchmark::State& state) { DrawOnPicture(state, TallSaturated()); }
 BENCHMARK(BM_MountainsTallSaturated)->Unit(benchmark::kMillisecond);
 
 // The same crossing on a surface that only records the calls: the crossing's own work.
@@ -44,12 +47,7 @@ void BM_MountainsTallSaturatedRecorded(benchmark::State& state) {
   const DrawingSettings s = bench::OpeningSettings();
   AtmosphereModel model;
   model.OpenModel();
-  MountainsChoices c;
-  c.height = 90;
-  c.temperature = 600;
-  c.dewPoint = 600;
-  c.isobars = true;
-  c.cloudBase = true;
+  const MountainsChoices c = TallSaturated();
   for (auto _ : state) {
     RecordingGraphics g(800, 700);
     benchmark::DoNotOptimize(DrawMountains(g, model, s, c));
