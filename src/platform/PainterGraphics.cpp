@@ -241,7 +241,7 @@ const QImage* PaintedOval(const OvalKey& k, const OvalMask& m, QRgb color) {
 
 // Polygons with more device pixels in their bounding box than this, and no more corners
 // than kMostBandedCorners, are filled in bands.
-constexpr double kSmallestBanded = 64 * 64;
+constexpr double kSmallestBanded = 128 * 128;
 constexpr int kMostBandedCorners = 64;
 // Device rows per band.
 constexpr int kBandRows = 32;
