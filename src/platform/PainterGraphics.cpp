@@ -237,6 +237,45 @@ const QImage* PaintedOval(const OvalKey& k, const OvalMask& m, QRgb color) {
   return cache.insert(key, image.release(), bytes) ? kept : nullptr;
 }
 
+// ---------------------------------------------------------------- large polygons
+
+// Polygons with more device pixels in their bounding box than this, and no more corners
+// than kMostBandedCorners, are filled in bands.
+constexpr double kSmallestBanded = 128 * 128;
+constexpr int kMostBandedCorners = 64;
+// Device rows per band.
+constexpr int kBandRows = 32;
+
+// The part of `polygon` on the inner side of one straight border (Sutherland-Hodgman).
+template <class Inside, class Cross>
+QPolygonF ClipBy(const QPolygonF& polygon, Inside inside, Cross cross) {
+  QPolygonF out;
+  const qsizetype n = polygon.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QPointF a = polygon[i];
+    const QPointF b = polygon[(i + 1) % n];
+    const bool inA = inside(a);
+    if (inA) out << a;
+    if (inA != inside(b)) out << cross(a, b);
+  }
+  return out;
+}
+
+// The part of `polygon` inside the rectangle [x0, x1] x [y0, y1]; its own winding is kept,
+// so it fills as the polygon does there.
+QPolygonF ClipToRect(const QPolygonF& polygon, double x0, double y0, double x1, double y1) {
+  const auto atX = [](double x) {
+    return [x](QPointF a, QPointF b) { return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x())); };
+  };
+  const auto atY = [](double y) {
+    return [y](QPointF a, QPointF b) { return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y); };
+  };
+  QPolygonF q = ClipBy(polygon, [x0](QPointF p) { return p.x() >= x0; }, atX(x0));
+  q = ClipBy(q, [x1](QPointF p) { return p.x() <= x1; }, atX(x1));
+  q = ClipBy(q, [y0](QPointF p) { return p.y() >= y0; }, atY(y0));
+  return ClipBy(q, [y1](QPointF p) { return p.y() <= y1; }, atY(y1));
+}
+
 // ---------------------------------------------------------------- kept texts
 
 constexpr qsizetype kKeptTexts = 2000;
@@ -717,7 +756,75 @@ void PainterGraphics::FillPolygon(const std::vector<double>& xy) {
     polygon << QPointF(xy[i], xy[i + 1]);
   }
   if (polygon.size() < 3) return;
-  if (QPainter* p = Filling()) p->drawPolygon(polygon, Qt::WindingFill);
+  QPainter* p = Filling();
+  if (!p) return;
+  if (!plain_ && FillPolygonInBands(*p, polygon)) return;
+  p->drawPolygon(polygon, Qt::WindingFill);
+}
+
+// Antialiased filling costs in proportion to the area, so a large polygon is cut into
+// bands of device rows: in each band, the stretches its edges cross are filled
+// antialiased as the polygon clipped to them (clipped along whole device pixels, which
+// leaves their coverage as it was), and the whole pixels between them that lie inside
+// are filled plainly.
+bool PainterGraphics::FillPolygonInBands(QPainter& p, const QPolygonF& polygon) {
+  if (polygon.size() > kMostBandedCorners || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+      p.opacity() != 1 || !p.worldTransform().isIdentity()) {
+    return false;
+  }
+  const QTransform toDevice = p.deviceTransform();
+  if (toDevice.type() > QTransform::TxScale) return false;
+  const QPolygonF d = toDevice.map(polygon);
+  const QRectF box = d.boundingRect();
+  if (!(box.width() * box.height() > kSmallestBanded) || !(std::fabs(box.left()) < 1e6 && std::fabs(box.right()) < 1e6 &&
+                                                           std::fabs(box.top()) < 1e6 && std::fabs(box.bottom()) < 1e6)) {
+    return false;
+  }
+  p.setWorldTransform(toDevice.inverted());
+  const int top = static_cast<int>(Trunc(std::floor(box.top())));
+  const int bottom = static_cast<int>(Trunc(std::ceil(box.bottom())));
+  std::vector<std::pair<int, int>> zones;  // device columns [from, to) that edges cross
+  for (int y0 = top; y0 < bottom; y0 += kBandRows) {
+    const int y1 = std::min(bottom, y0 + kBandRows);
+    zones.clear();
+    for (qsizetype i = 0; i < d.size(); ++i) {
+      const QPointF a = d[i];
+      const QPointF b = d[(i + 1) % d.size()];
+      const double lo = std::max<double>(y0, std::min(a.y(), b.y()));
+      const double hi = std::min<double>(y1, std::max(a.y(), b.y()));
+      if (lo > hi) continue;
+      double xa = a.x(), xb = b.x();
+      if (a.y() != b.y()) {
+        xa = a.x() + (b.x() - a.x()) * (lo - a.y()) / (b.y() - a.y());
+        xb = a.x() + (b.x() - a.x()) * (hi - a.y()) / (b.y() - a.y());
+      }
+      zones.emplace_back(static_cast<int>(Trunc(std::floor(std::min(xa, xb)))) - 1,
+                         static_cast<int>(Trunc(std::ceil(std::max(xa, xb)))) + 1);
+    }
+    std::sort(zones.begin(), zones.end());
+    int merged = 0;
+    for (std::size_t k = 1; k < zones.size(); ++k) {
+      auto& last = zones[static_cast<std::size_t>(merged)];
+      if (zones[k].first <= last.second) {
+        last.second = std::max(last.second, zones[k].second);
+      } else {
+        zones[static_cast<std::size_t>(++merged)] = zones[k];
+      }
+    }
+    if (!zones.empty()) zones.resize(static_cast<std::size_t>(merged) + 1);
+    for (std::size_t k = 0; k < zones.size(); ++k) {
+      const QPolygonF part = ClipToRect(d, zones[k].first, y0, zones[k].second, y1);
+      if (part.size() >= 3) p.drawPolygon(part, Qt::WindingFill);
+      if (k + 1 == zones.size()) break;
+      const int gapFrom = zones[k].second;
+      const int gapTo = zones[k + 1].first;
+      if (d.containsPoint(QPointF((gapFrom + gapTo) / 2.0, (y0 + y1) / 2.0), Qt::WindingFill)) {
+        p.drawRect(QRect(gapFrom, y0, gapTo - gapFrom, y1 - y0));
+      }
+    }
+  }
+  p.setWorldTransform(QTransform());
+  return true;
 }
 
 void PainterGraphics::DrawString(const QString& text, double x, double y) {

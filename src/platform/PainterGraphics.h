@@ -12,6 +12,8 @@
 // together; small filled ovals are stamped from antialiased coverage masks kept by size,
 // device pixel ratio and the oval's offset from the pixel grid (in sixteenths of a device
 // pixel), and ovals of one colour drawn one after another are blended as one layer;
+// large polygons are filled plainly where they cover whole pixels, antialiased only
+// near their edges;
 // one-line texts are laid out once and kept. Waiting lines and ovals are drawn by the
 // next call of another kind, End() or the destructor. The pixels are those of the plain
 // way (SetPlain), or differ from them by antialiasing noise on edges only.
@@ -25,6 +27,7 @@
 #include "platform/Graphics.h"
 
 class QPaintDevice;
+class QPolygonF;
 
 namespace orsolan {
 
@@ -94,6 +97,7 @@ class PainterGraphics : public Graphics {
   void Forget();               // the painter's settings are unknown from here
   void FlushLines();
   bool StampOval(QPainter& p, double x, double y, double w, double h);
+  bool FillPolygonInBands(QPainter& p, const QPolygonF& polygon);
   void FlushStamps();
 
   QPainter* painter_ = nullptr;        // borrowed

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "platform/Fonts.h"
 #include "platform/PainterGraphics.h"
@@ -238,16 +239,41 @@ void DrawBusyScene(Graphics& g) {
   g.DrawString("Clouds Above", 120, 140);
 }
 
+// Large polygons, which the fast way fills in bands: a self-crossing star (its middle
+// filled, as winding fills it), a concave range with flat tops and a flat valley, and a
+// sliver at fractional places, over a fill and under a line.
+void DrawPolygonScene(Graphics& g) {
+  g.ForeColor = RGB(0, 150, 0);
+  g.FillRect(0, 90, 200, 20);
+  g.ForeColor = RGB(80, 40, 0);
+  std::vector<double> star;
+  for (int i = 0; i < 5; ++i) {
+    const double a = i * 4 * std::numbers::pi / 5;
+    star.push_back(100.3 + 90 * std::sin(a));
+    star.push_back(100.6 - 90 * std::cos(a));
+  }
+  g.FillPolygon(star);
+  g.ForeColor = RGB(0, 0, 255);
+  g.FillPolygon({5, 195, 30, 120, 50, 120, 70, 170, 110, 170, 140, 60.5, 160.25, 60.5, 195, 195});
+  g.ForeColor = RGB(255, 0, 0);
+  g.FillPolygon({0.5, 10.25, 199.75, 40.5, 199.5, 43.75, 0.25, 12.5});
+  g.ForeColor = RGB(0, 0, 0);
+  g.PenWidth = 3;
+  g.DrawLine(0, 100, 200, 100);
+  g.PenWidth = 1;
+}
+
 class SceneWidget : public QWidget {
  public:
   bool plain = false;
+  void (*scene)(Graphics&) = DrawBusyScene;
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     PainterGraphics g(painter, width(), height());
     g.SetPlain(plain);
-    DrawBusyScene(g);
+    scene(g);
   }
 };
 
@@ -282,6 +308,29 @@ TEST(Graphics, FastWayMatchesThePlainWayOnAShiftedScaledDevice) {
     }
     EXPECT_NE(InkBox(images[1]), QRect());
     EXPECT_LE(MaxChannelDifference(images[0], images[1]), 24);
+    EXPECT_EQ(InkBox(images[0]), InkBox(images[1]));
+  }
+}
+
+// Large polygons on the same shifted devices: filled in bands, they keep the plain way's
+// pixels up to a few levels on their edges, in and out of self-crossings and valleys.
+TEST(Graphics, LargePolygonsMatchThePlainWayOnAShiftedScaledDevice) {
+  SceneWidget widget;
+  widget.scene = DrawPolygonScene;
+  widget.resize(200, 200);
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    QImage images[2];
+    for (int plain : {0, 1}) {
+      QImage& image = images[plain];
+      image = QImage(260 * scale, 250 * scale, QImage::Format_RGB32);
+      image.setDevicePixelRatio(scale);
+      image.fill(Qt::white);
+      widget.plain = plain;
+      widget.render(&image, QPoint(37, 23));
+    }
+    EXPECT_NE(InkBox(images[1]), QRect());
+    EXPECT_LE(MaxChannelDifference(images[0], images[1]), 8);
     EXPECT_EQ(InkBox(images[0]), InkBox(images[1]));
   }
 }
