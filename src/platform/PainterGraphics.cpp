@@ -172,15 +172,21 @@ bool OnApplicationThread() {
 
 using MaskPointer = std::shared_ptr<const OvalMask>;
 
-QCache<OvalKey, MaskPointer>& OvalCache() {
-  static QCache<OvalKey, MaskPointer> cache(kOvalCacheBytes);
-  static const bool cleared = [] {
-    qAddPostRoutine([] { OvalCache().clear(); });
-    return true;
+// A store kept for the application: made on first use and emptied by the application's
+// own clean-up, so nothing kept outlives Qt's font and image systems. The store itself
+// is never destroyed, so that clean-up finds it whether the application goes before or
+// after the program's other statics.
+template <class Store, auto... Args>
+Store& ApplicationStore() {
+  static Store* const store = [] {
+    qAddPostRoutine([] { store->clear(); });
+    return new Store(Args...);
   }();
-  Q_UNUSED(cleared);
-  return cache;
+  return *store;
 }
+
+
+QCache<OvalKey, MaskPointer>& OvalCache() { return ApplicationStore<QCache<OvalKey, MaskPointer>, kOvalCacheBytes>(); }
 
 MaskPointer KeptOval(const OvalKey& k) {
   QCache<OvalKey, MaskPointer>& cache = OvalCache();
@@ -217,13 +223,7 @@ QImage Painted(const OvalMask& m, QRgb color) {
 }
 
 QCache<PaintedOvalKey, QImage>& PaintedCache() {
-  static QCache<PaintedOvalKey, QImage> cache(kOvalCacheBytes);
-  static const bool cleared = [] {
-    qAddPostRoutine([] { PaintedCache().clear(); });
-    return true;
-  }();
-  Q_UNUSED(cleared);
-  return cache;
+  return ApplicationStore<QCache<PaintedOvalKey, QImage>, kOvalCacheBytes>();
 }
 
 const QImage* PaintedOval(const OvalKey& k, const OvalMask& m, QRgb color) {
@@ -290,15 +290,7 @@ struct TextKey {
 size_t qHash(const TextKey& k, size_t seed = 0) { return qHashMulti(seed, k.text, k.font, k.scale); }
 
 // The laid-out text, kept per text, font and scale.
-QCache<TextKey, QStaticText>& TextCache() {
-  static QCache<TextKey, QStaticText> cache(kKeptTexts);
-  static const bool cleared = [] {
-    qAddPostRoutine([] { TextCache().clear(); });
-    return true;
-  }();
-  Q_UNUSED(cleared);
-  return cache;
-}
+QCache<TextKey, QStaticText>& TextCache() { return ApplicationStore<QCache<TextKey, QStaticText>, kKeptTexts>(); }
 
 const QStaticText& KeptText(const QString& text, const QFont& font, double scale) {
   QCache<TextKey, QStaticText>& cache = TextCache();
@@ -321,12 +313,7 @@ struct KeptFont {
 };
 
 const KeptFont& FontFor(const QString& family, double size, bool bold, bool italic) {
-  static QHash<QString, KeptFont> fonts;
-  static const bool cleared = [] {
-    qAddPostRoutine([] { fonts.clear(); });
-    return true;
-  }();
-  Q_UNUSED(cleared);
+  QHash<QString, KeptFont>& fonts = ApplicationStore<QHash<QString, KeptFont>>();
   const QString key = family + QLatin1Char('\0') + QString::number(size, 'g', 17) + QLatin1Char(bold ? 'b' : '-') +
                       QLatin1Char(italic ? 'i' : '-');
   auto it = fonts.find(key);
