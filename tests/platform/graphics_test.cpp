@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cmath>
 #include <limits>
@@ -287,6 +288,20 @@ int MaxChannelDifference(const QImage& a, const QImage& b) {
   return most;
 }
 
+// The widget painted the fast way and the plain way into a larger image at an offset.
+std::array<QImage, 2> RenderedBothWays(SceneWidget& widget, int scale) {
+  std::array<QImage, 2> images;
+  for (bool plain : {false, true}) {
+    QImage& image = images[plain ? 1 : 0];
+    image = QImage(260 * scale, 250 * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    widget.plain = plain;
+    widget.render(&image, QPoint(37, 23));
+  }
+  return images;
+}
+
 }  // namespace
 
 // A widget painted into a larger image at an offset, at 1x and 2x: the device's own
@@ -297,15 +312,7 @@ TEST(Graphics, FastWayMatchesThePlainWayOnAShiftedScaledDevice) {
   widget.resize(200, 200);
   for (int scale : {1, 2}) {
     SCOPED_TRACE(scale);
-    QImage images[2];
-    for (int plain : {0, 1}) {
-      QImage& image = images[plain];
-      image = QImage(260 * scale, 250 * scale, QImage::Format_RGB32);
-      image.setDevicePixelRatio(scale);
-      image.fill(Qt::white);
-      widget.plain = plain;
-      widget.render(&image, QPoint(37, 23));
-    }
+    const auto images = RenderedBothWays(widget, scale);
     EXPECT_NE(InkBox(images[1]), QRect());
     EXPECT_LE(MaxChannelDifference(images[0], images[1]), 24);
     EXPECT_EQ(InkBox(images[0]), InkBox(images[1]));
@@ -320,15 +327,7 @@ TEST(Graphics, LargePolygonsMatchThePlainWayOnAShiftedScaledDevice) {
   widget.resize(200, 200);
   for (int scale : {1, 2}) {
     SCOPED_TRACE(scale);
-    QImage images[2];
-    for (int plain : {0, 1}) {
-      QImage& image = images[plain];
-      image = QImage(260 * scale, 250 * scale, QImage::Format_RGB32);
-      image.setDevicePixelRatio(scale);
-      image.fill(Qt::white);
-      widget.plain = plain;
-      widget.render(&image, QPoint(37, 23));
-    }
+    const auto images = RenderedBothWays(widget, scale);
     EXPECT_NE(InkBox(images[1]), QRect());
     EXPECT_LE(MaxChannelDifference(images[0], images[1]), 8);
     EXPECT_EQ(InkBox(images[0]), InkBox(images[1]));
