@@ -457,64 +457,61 @@ void PainterGraphics::FlushStamps() {
   solidTo_.assign(static_cast<std::size_t>(H), 0);
   inkFrom_.assign(static_cast<std::size_t>(H), W);
   inkTo_.assign(static_cast<std::size_t>(H), 0);
+  // Calls row(mask, mask row, layer row, mask's left in the layer) for every inked row
+  // of every pending oval.
+  const auto eachInkedRow = [this](auto&& row) {
+    for (const PendingStamp& st : stamps_) {
+      const OvalMask& m = *st.mask;
+      const int left = st.x - stampsBox_.left();
+      const int top = st.y - stampsBox_.top();
+      for (int r = 0; r < m.height; ++r) {
+        const auto ri = static_cast<std::size_t>(r);
+        if (m.to[ri] > m.from[ri]) row(m, ri, static_cast<std::size_t>(top + r), left);
+      }
+    }
+  };
   // The covered run of each row: the union of the ovals' fully covered runs where they
   // touch (where they do not, the wider is kept and the other's pixels are simply
   // worked out below like any other).
-  for (const PendingStamp& st : stamps_) {
-    const OvalMask& m = *st.mask;
-    const int left = st.x - stampsBox_.left();
-    const int top = st.y - stampsBox_.top();
-    for (int r = 0; r < m.height; ++r) {
-      const auto ri = static_cast<std::size_t>(r);
-      if (m.to[ri] <= m.from[ri]) continue;
-      const auto y = static_cast<std::size_t>(top + r);
-      inkFrom_[y] = std::min(inkFrom_[y], left + m.from[ri]);
-      inkTo_[y] = std::max(inkTo_[y], left + m.to[ri]);
-      const int nf = m.solidFrom[ri] + left;
-      const int nt = m.solidTo[ri] + left;
-      if (nt <= nf) continue;
-      int& f = solidFrom_[y];
-      int& t = solidTo_[y];
-      if (t <= f) {
-        f = nf;
-        t = nt;
-      } else if (nf <= t && nt >= f) {
-        f = std::min(f, nf);
-        t = std::max(t, nt);
-      } else if (nt - nf > t - f) {
-        f = nf;
-        t = nt;
-      }
+  eachInkedRow([this](const OvalMask& m, std::size_t ri, std::size_t y, int left) {
+    inkFrom_[y] = std::min(inkFrom_[y], left + m.from[ri]);
+    inkTo_[y] = std::max(inkTo_[y], left + m.to[ri]);
+    const int nf = m.solidFrom[ri] + left;
+    const int nt = m.solidTo[ri] + left;
+    if (nt <= nf) return;
+    int& f = solidFrom_[y];
+    int& t = solidTo_[y];
+    if (t <= f) {
+      f = nf;
+      t = nt;
+    } else if (nf <= t && nt >= f) {
+      f = std::min(f, nf);
+      t = std::max(t, nt);
+    } else if (nt - nf > t - f) {
+      f = nf;
+      t = nt;
     }
-  }
+  });
   // Every other inked pixel: the coverages combined, whatever their order.
   const std::array<std::uint8_t, 256 * 256>& over = CoverageOver();
-  for (const PendingStamp& st : stamps_) {
-    const OvalMask& m = *st.mask;
-    const int left = st.x - stampsBox_.left();
-    const int top = st.y - stampsBox_.top();
-    for (int r = 0; r < m.height; ++r) {
-      const auto ri = static_cast<std::size_t>(r);
-      const int from = m.from[ri];
-      const int to = m.to[ri];
-      if (to <= from) continue;
-      const auto y = static_cast<std::size_t>(top + r);
-      std::uint8_t* const out = layer_.data() + y * static_cast<std::size_t>(W) + left;
-      const std::uint8_t* const in = m.coverage.data() + ri * static_cast<std::size_t>(m.width);
-      // Pixels left and right of the row's covered run; those inside it end up covered.
-      const int covFrom = std::clamp(solidFrom_[y] - left, from, to);
-      const int covTo = std::clamp(solidTo_[y] - left, covFrom, to);
-      const auto combine = [out, in, &over](int x0, int x1) {
-        for (int x = x0; x < x1; ++x) out[x] = over[static_cast<std::size_t>(out[x]) << 8 | in[x]];
-      };
-      if (solidTo_[y] > solidFrom_[y]) {
-        combine(from, covFrom);
-        combine(covTo, to);
-      } else {
-        combine(from, to);
-      }
+  eachInkedRow([this, W, &over](const OvalMask& m, std::size_t ri, std::size_t y, int left) {
+    const int from = m.from[ri];
+    const int to = m.to[ri];
+    std::uint8_t* const out = layer_.data() + y * static_cast<std::size_t>(W) + left;
+    const std::uint8_t* const in = m.coverage.data() + ri * static_cast<std::size_t>(m.width);
+    // Pixels left and right of the row's covered run; those inside it end up covered.
+    const int covFrom = std::clamp(solidFrom_[y] - left, from, to);
+    const int covTo = std::clamp(solidTo_[y] - left, covFrom, to);
+    const auto combine = [out, in, &over](int x0, int x1) {
+      for (int x = x0; x < x1; ++x) out[x] = over[static_cast<std::size_t>(out[x]) << 8 | in[x]];
+    };
+    if (solidTo_[y] > solidFrom_[y]) {
+      combine(from, covFrom);
+      combine(covTo, to);
+    } else {
+      combine(from, to);
     }
-  }
+  });
   for (int y = 0; y < H; ++y) {
     const auto yi = static_cast<std::size_t>(y);
     if (solidTo_[yi] > solidFrom_[yi]) {
