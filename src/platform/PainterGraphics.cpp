@@ -237,6 +237,118 @@ const QImage* PaintedOval(const OvalKey& k, const OvalMask& m, QRgb color) {
   return cache.insert(key, image.release(), bytes) ? kept : nullptr;
 }
 
+// ---------------------------------------------------------------- kept grids
+
+// A run of at least this many level and upright lines in one pen (a grid's dashes, an
+// axis's ticks) is kept as a picture, since it comes back unchanged paint after paint.
+constexpr std::size_t kFewestKeptLines = 32;
+// Bytes of kept line pictures.
+constexpr qsizetype kKeptLinesBytes = 32 * 1024 * 1024;
+// The pictures are kept in bands of this many device rows, each as wide as its ink.
+constexpr int kKeptLinesBandRows = 16;
+
+// Lines as the painter strokes them: each on its own unscaled; scaled, Qt strokes lines
+// drawn together as one outline, which blends their overlaps once where lines drawn one
+// by one blend twice, so lines go together only while none comes near those before it.
+void StrokeLines(QPainter& p, const std::vector<QLineF>& lines, double width) {
+  if (p.deviceTransform().type() <= QTransform::TxTranslate) {
+    p.drawLines(lines.data(), static_cast<int>(lines.size()));
+    return;
+  }
+  const double reach = width + 1;
+  std::size_t first = 0;
+  QRectF box;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const QRectF near = QRectF(lines[i].p1(), lines[i].p2()).normalized().adjusted(-reach, -reach, reach, reach);
+    if (i > first && near.intersects(box)) {
+      p.drawLines(lines.data() + first, static_cast<int>(i - first));
+      first = i;
+    }
+    box = i == first ? near : box.united(near);
+  }
+  p.drawLines(lines.data() + first, static_cast<int>(lines.size() - first));
+}
+
+QPen StrokePen(QRgb color, double width) {
+  return QPen(QColor::fromRgb(color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
+// A run of lines drawn once onto a clear picture, in bands of device pixels.
+struct KeptLines {
+  QRgb color = 0;
+  double width = 0;
+  QTransform toDevice;
+  std::vector<QLineF> lines;
+  std::vector<std::pair<QPoint, QImage>> bands;  // each at its top left device pixel
+
+  bool Draws(QRgb c, double w, const QTransform& t, const std::vector<QLineF>& l) const {
+    return color == c && width == w && toDevice == t && lines == l;
+  }
+};
+
+size_t HashOfLines(QRgb color, double width, const QTransform& t, const std::vector<QLineF>& lines) {
+  const size_t seed = qHashMulti(0, color, width, t.m11(), t.m22(), t.dx(), t.dy());
+  return qHashBits(lines.data(), lines.size() * sizeof(QLineF), seed);
+}
+
+std::unique_ptr<KeptLines> PictureOfLines(QRgb color, double width, const QTransform& toDevice,
+                                         const std::vector<QLineF>& lines) {
+  QRectF box;
+  for (const QLineF& l : lines) box |= QRectF(l.p1(), l.p2()).normalized();
+  const double reach = width + 2;
+  const QRectF device = toDevice.mapRect(box.adjusted(-reach, -reach, reach, reach));
+  if (!(std::fabs(device.left()) < 1e5 && std::fabs(device.right()) < 1e5 && std::fabs(device.top()) < 1e5 &&
+        std::fabs(device.bottom()) < 1e5)) {
+    return nullptr;
+  }
+  const int left = static_cast<int>(std::floor(device.left()));
+  const int top = static_cast<int>(std::floor(device.top()));
+  QImage image(static_cast<int>(std::ceil(device.right())) - left, static_cast<int>(std::ceil(device.bottom())) - top,
+               QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return nullptr;
+  image.fill(Qt::transparent);
+  {
+    // The same device pixels, moved by whole pixels: the lines keep their place within
+    // each pixel, so their antialiasing is the same.
+    QPainter q(&image);
+    SetUp(q);
+    q.setTransform(toDevice * QTransform::fromTranslate(-left, -top));
+    q.setPen(StrokePen(color, width));
+    q.setBrush(Qt::NoBrush);
+    StrokeLines(q, lines, width);
+  }
+  auto kept = std::make_unique<KeptLines>(KeptLines{color, width, toDevice, lines, {}});
+  for (int y0 = 0; y0 < image.height(); y0 += kKeptLinesBandRows) {
+    const int y1 = std::min(image.height(), y0 + kKeptLinesBandRows);
+    int x0 = image.width(), x1 = 0;
+    for (int y = y0; y < y1; ++y) {
+      const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(row[x]) == 0) continue;
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x + 1);
+      }
+    }
+    if (x1 > x0) kept->bands.emplace_back(QPoint(left + x0, top + y0), image.copy(x0, y0, x1 - x0, y1 - y0));
+  }
+  return kept;
+}
+
+QCache<size_t, KeptLines>& KeptLinesCache() { return ApplicationStore<QCache<size_t, KeptLines>, kKeptLinesBytes>(); }
+
+// The picture of the lines, drawn now if not kept yet; nullptr when it can't be made.
+const KeptLines* KeptLinesFor(QRgb color, double width, const QTransform& toDevice, const std::vector<QLineF>& lines) {
+  QCache<size_t, KeptLines>& cache = KeptLinesCache();
+  const size_t key = HashOfLines(color, width, toDevice, lines);
+  if (const KeptLines* kept = cache.object(key); kept && kept->Draws(color, width, toDevice, lines)) return kept;
+  std::unique_ptr<KeptLines> made = PictureOfLines(color, width, toDevice, lines);
+  if (!made) return nullptr;
+  qsizetype bytes = static_cast<qsizetype>(lines.size() * sizeof(QLineF));
+  for (const auto& band : made->bands) bytes += band.second.sizeInBytes();
+  const KeptLines* kept = made.get();
+  return cache.insert(key, made.release(), bytes) ? kept : nullptr;
+}
+
 // ---------------------------------------------------------------- large polygons
 
 // Polygons with more device pixels in their bounding box than this, and no more corners
@@ -413,11 +525,34 @@ QPainter* PainterGraphics::Ready() {
 
 void PainterGraphics::FlushLines() {
   QPainter* p = Active();
-  if (p && !lines_.empty()) {
+  if (p && !lines_.empty() && !DrawKeptLines(*p)) {
     UseStrokePen(*p, linesColor_, linesWidth_);
-    p->drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    StrokeLines(*p, lines_, linesWidth_);
   }
   lines_.clear();
+}
+
+// A long run of level and upright lines is blended from its kept picture.
+bool PainterGraphics::DrawKeptLines(QPainter& p) {
+  if (lines_.size() < kFewestKeptLines || !OnApplicationThread() ||
+      p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
+      !p.worldTransform().isIdentity() || !p.testRenderHint(QPainter::Antialiasing)) {
+    return false;
+  }
+  const QTransform toDevice = p.deviceTransform();
+  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !(toDevice.m11() > 0)) return false;
+  // Lines of no length are left to the painter: Qt places their squares by its own
+  // rounding, which a picture drawn elsewhere need not repeat.
+  for (const QLineF& l : lines_) {
+    if ((l.x1() == l.x2()) == (l.y1() == l.y2())) return false;
+  }
+  const KeptLines* kept = KeptLinesFor(linesColor_, linesWidth_, toDevice, lines_);
+  if (!kept) return false;
+  const double scale = toDevice.m11();
+  p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+  for (const auto& [at, band] : kept->bands) p.drawImage(QPointF(at.x() - toDevice.dx(), at.y() - toDevice.dy()), band);
+  p.setWorldTransform(QTransform());
+  return true;
 }
 
 // The pending ovals, all of one colour, become one layer of coverage that is blended
@@ -553,7 +688,7 @@ void PainterGraphics::FlushStamps() {
 
 void PainterGraphics::UseStrokePen(QPainter& p, QRgb color, double width) {
   if (pen_ == PenKind::Stroke && penColor_ == color && penWidth_ == width) return;
-  p.setPen(QPen(QColor::fromRgb(color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setPen(StrokePen(color, width));
   pen_ = PenKind::Stroke;
   penColor_ = color;
   penWidth_ = width;
@@ -629,16 +764,7 @@ void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
   const QRgb color = ToQColor(ForeColor).rgb();
   if (!stamps_.empty()) FlushStamps();
   if (!lines_.empty() && (linesColor_ != color || linesWidth_ != pen)) FlushLines();
-  QPainter* p = Active();
-  if (!p) return;
-  if (p->deviceTransform().type() > QTransform::TxTranslate) {
-    // Scaled, Qt strokes lines drawn together as one outline, which blends their overlaps
-    // once where lines drawn one by one blend twice: a line that comes near the lines
-    // waiting is drawn apart from them. (Unscaled, Qt strokes each line on its own.)
-    const QRectF near = QRectF(line.p1(), line.p2()).normalized().adjusted(-pen - 1, -pen - 1, pen + 1, pen + 1);
-    if (!lines_.empty() && near.intersects(linesBox_)) FlushLines();
-    linesBox_ = lines_.empty() ? near : linesBox_.united(near);
-  }
+  if (!Active()) return;
   if (lines_.empty()) {
     linesColor_ = color;
     linesWidth_ = pen;

@@ -9,7 +9,8 @@
 //
 // The surface keeps the painter's work small: the pen, brush and font are handed to the
 // painter only when they change; lines that follow one another in one pen are drawn
-// together; small filled ovals are stamped from antialiased coverage masks kept by size,
+// together, and a long run of level and upright ones (a grid's dashes) is drawn once
+// onto a kept picture that later paints of the same lines blend whole; small filled ovals are stamped from antialiased coverage masks kept by size,
 // device pixel ratio and the oval's offset from the pixel grid (in sixteenths of a device
 // pixel), and ovals of one colour drawn one after another are blended as one layer;
 // large polygons are filled plainly where they cover whole pixels, antialiased only
@@ -96,6 +97,7 @@ class PainterGraphics : public Graphics {
   void UseFont(QPainter& p);
   void Forget();               // the painter's settings are unknown from here
   void FlushLines();
+  bool DrawKeptLines(QPainter& p);
   bool StampOval(QPainter& p, double x, double y, double w, double h);
   bool FillPolygonInBands(QPainter& p, const QPolygonF& polygon);
   void FlushStamps();
@@ -122,7 +124,6 @@ class PainterGraphics : public Graphics {
   std::vector<QLineF> lines_;
   QRgb linesColor_ = 0;
   double linesWidth_ = 0;
-  QRectF linesBox_;                    // where they may touch, when scaled
   // Ovals not yet drawn, all in one colour, at whole device pixels.
   struct PendingStamp {
     std::shared_ptr<const detail::OvalMask> mask;

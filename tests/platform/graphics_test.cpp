@@ -264,6 +264,23 @@ void DrawPolygonScene(Graphics& g) {
   g.PenWidth = 1;
 }
 
+// A dotted grid in runs of level and upright dashes, as the diagrams draw theirs, moved
+// by gGridShift and with gGridRows rows, under a slanting line that crosses it.
+double gGridShift = 0;
+int gGridRows = 6;
+void DrawGridScene(Graphics& g) {
+  g.ForeColor = RGB(75, 75, 75);
+  for (int row = 0; row < gGridRows; ++row) {
+    const double y = 20 + row * 30 + gGridShift;
+    for (int i = 0; i < 160; i += 3) g.DrawLine(10 + i + gGridShift, y, 11 + i + gGridShift, y);
+  }
+  for (int i = 0; i < 170; i += 3) g.DrawLine(100 + gGridShift, 10 + i, 100 + gGridShift, 11 + i);
+  g.ForeColor = RGB(0, 0, 255);
+  g.PenWidth = 3;
+  g.DrawLine(20, 190, 180, 15);
+  g.PenWidth = 1;
+}
+
 class SceneWidget : public QWidget {
  public:
   bool plain = false;
@@ -332,4 +349,29 @@ TEST(Graphics, LargePolygonsMatchThePlainWayOnAShiftedScaledDevice) {
     EXPECT_LE(MaxChannelDifference(images[0], images[1]), 8);
     EXPECT_EQ(InkBox(images[0]), InkBox(images[1]));
   }
+}
+
+// A grid is kept as a picture after it is first drawn, and the picture serves only the
+// very same lines: moved by part of a pixel or a whole one, or with a row fewer, the grid
+// is drawn anew; each time the pixels are the plain way's.
+TEST(Graphics, KeptGridsServeOnlyTheirOwnLines) {
+  SceneWidget widget;
+  widget.scene = DrawGridScene;
+  widget.resize(200, 200);
+  const struct {
+    double shift;
+    int rows;
+  } grids[] = {{0, 6}, {0, 6}, {0.5, 6}, {0, 6}, {1, 6}, {1, 5}, {0.25, 6}};
+  for (int scale : {1, 2}) {
+    for (const auto& grid : grids) {
+      SCOPED_TRACE(testing::Message() << "scale " << scale << ", shift " << grid.shift << ", rows " << grid.rows);
+      gGridShift = grid.shift;
+      gGridRows = grid.rows;
+      const auto images = RenderedBothWays(widget, scale);
+      EXPECT_NE(InkBox(images[1]), QRect());
+      EXPECT_LE(MaxChannelDifference(images[0], images[1]), 1);
+    }
+  }
+  gGridShift = 0;
+  gGridRows = 6;
 }
