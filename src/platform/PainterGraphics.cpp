@@ -388,6 +388,71 @@ QPolygonF ClipToRect(const QPolygonF& polygon, double x0, double y0, double x1, 
   return ClipBy(q, [y1](QPointF p) { return p.y() <= y1; }, atY(y1));
 }
 
+// ---------------------------------------------------------------- kept labels
+
+// Bytes of kept label pictures.
+constexpr qsizetype kKeptLabelBytes = 8 * 1024 * 1024;
+
+// A text shape as drawn at one place within a device pixel.
+struct LabelKey {
+  QString text, family;
+  double size = 0;
+  bool bold = false;
+  QRgb color = 0;
+  double rotation = 0;
+  double scale = 1;   // device pixels per drawing pixel
+  double fx = 0, fy = 0;  // the drawing point's place within its device pixel
+  friend bool operator==(const LabelKey&, const LabelKey&) = default;
+};
+
+size_t qHash(const LabelKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.text, k.family, k.size, k.bold, k.color, k.rotation, k.scale, k.fx, k.fy);
+}
+
+// The inked pixels of a text shape, at `at` from the device pixel of its drawing point.
+struct KeptLabel {
+  QPoint at;
+  QImage image;
+};
+
+QCache<LabelKey, KeptLabel>& LabelCache() { return ApplicationStore<QCache<LabelKey, KeptLabel>, kKeptLabelBytes>(); }
+
+// The label drawn on a clear picture around its drawing point, moved by whole device
+// pixels only, so its glyphs fall within their pixels as they do in place.
+std::unique_ptr<KeptLabel> PictureOfLabel(const LabelKey& k, const StringShape& s) {
+  const QFont font = MakeFont(s.TextFont, s.TextSize, s.Bold);
+  const QFontMetricsF metrics(font);
+  const double reach = (metrics.horizontalAdvance(s.Text) / 2 + metrics.height() + 4) * k.scale;
+  if (!(reach > 0 && reach < 4096)) return nullptr;
+  const int r = static_cast<int>(std::ceil(reach));
+  QImage image(2 * r, 2 * r, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return nullptr;
+  image.fill(Qt::transparent);
+  {
+    QPainter q(&image);
+    SetUp(q);
+    q.setTransform(QTransform(k.scale, 0, 0, k.scale, r + k.fx, r + k.fy));
+    DrawStringShape(q, s, 0, 0);
+  }
+  int x0 = image.width(), x1 = 0, y0 = image.height(), y1 = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(row[x]) == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x + 1);
+      y0 = std::min(y0, y);
+      y1 = y + 1;
+    }
+  }
+  auto kept = std::make_unique<KeptLabel>();
+  if (x1 > x0) {
+    kept->at = QPoint(x0 - r, y0 - r);
+    kept->image = image.copy(x0, y0, x1 - x0, y1 - y0);
+  }
+  return kept;
+}
+
 // ---------------------------------------------------------------- kept texts
 
 constexpr qsizetype kKeptTexts = 2000;
@@ -964,10 +1029,41 @@ void PainterGraphics::DrawObject(const Shape& shape, double x, double y) {
   QPainter* p = Ready();
   if (!p) return;
   if (const auto* s = dynamic_cast<const StringShape*>(&shape)) {
-    DrawStringShape(*p, *s, x, y);
+    if (plain_ || !DrawKeptLabel(*p, *s, x, y)) DrawStringShape(*p, *s, x, y);
   } else if (const auto* a = dynamic_cast<const ArcShape*>(&shape)) {
     DrawArcShape(*p, *a, x, y);
   }
+}
+
+// Text shapes (the turned titles of axes) cost Qt their glyphs' outlines on every paint;
+// each is drawn once onto a kept picture and blended from it.
+bool PainterGraphics::DrawKeptLabel(QPainter& p, const StringShape& s, double x, double y) {
+  if (!std::isfinite(s.Rotation) || !OnApplicationThread() || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+      p.opacity() != 1 || !p.worldTransform().isIdentity()) {
+    return false;
+  }
+  const QTransform toDevice = p.deviceTransform();
+  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !(toDevice.m11() > 0)) return false;
+  const double scale = toDevice.m11();
+  const double dx = x * scale + toDevice.dx();
+  const double dy = y * scale + toDevice.dy();
+  if (!(std::fabs(dx) < 1e6 && std::fabs(dy) < 1e6)) return false;
+  const double ix = std::floor(dx), iy = std::floor(dy);
+  const LabelKey key{s.Text, s.TextFont, s.TextSize, s.Bold, ToQColor(s.FillColor).rgb(), s.Rotation, scale, dx - ix, dy - iy};
+  QCache<LabelKey, KeptLabel>& cache = LabelCache();
+  const KeptLabel* kept = cache.object(key);
+  if (!kept) {
+    std::unique_ptr<KeptLabel> made = PictureOfLabel(key, s);
+    if (!made) return false;
+    const qsizetype bytes = made->image.sizeInBytes() + 64;
+    kept = made.get();
+    if (!cache.insert(key, made.release(), bytes)) return false;
+  }
+  if (kept->image.isNull()) return true;
+  p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+  p.drawImage(QPointF(ix + kept->at.x() - toDevice.dx(), iy + kept->at.y() - toDevice.dy()), kept->image);
+  p.setWorldTransform(QTransform());
+  return true;
 }
 
 }  // namespace orsolan

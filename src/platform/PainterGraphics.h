@@ -15,7 +15,8 @@
 // pixel), and ovals of one colour drawn one after another are blended as one layer;
 // large polygons are filled plainly where they cover whole pixels, antialiased only
 // near their edges;
-// one-line texts are laid out once and kept. Waiting lines and ovals are drawn by the
+// one-line texts are laid out once and kept, and text shapes are drawn once onto kept
+// pictures, per place within a device pixel. Waiting lines and ovals are drawn by the
 // next call of another kind, End() or the destructor. The pixels are those of the plain
 // way (SetPlain), or differ from them by antialiasing noise on edges only.
 #include <QImage>
@@ -31,6 +32,8 @@ class QPaintDevice;
 class QPolygonF;
 
 namespace orsolan {
+
+class StringShape;
 
 namespace detail {
 struct OvalMask;
@@ -98,6 +101,7 @@ class PainterGraphics : public Graphics {
   void Forget();               // the painter's settings are unknown from here
   void FlushLines();
   bool DrawKeptLines(QPainter& p);
+  bool DrawKeptLabel(QPainter& p, const StringShape& s, double x, double y);
   bool StampOval(QPainter& p, double x, double y, double w, double h);
   bool FillPolygonInBands(QPainter& p, const QPolygonF& polygon);
   void FlushStamps();

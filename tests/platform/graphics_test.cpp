@@ -265,7 +265,8 @@ void DrawPolygonScene(Graphics& g) {
 }
 
 // A dotted grid in runs of level and upright dashes, as the diagrams draw theirs, moved
-// by gGridShift and with gGridRows rows, under a slanting line that crosses it.
+// by gGridShift and with gGridRows rows, under a slanting line that crosses it, and an
+// axis title turned upright and one turned a little, moved with the grid.
 double gGridShift = 0;
 int gGridRows = 6;
 void DrawGridScene(Graphics& g) {
@@ -279,6 +280,16 @@ void DrawGridScene(Graphics& g) {
   g.PenWidth = 3;
   g.DrawLine(20, 190, 180, 15);
   g.PenWidth = 1;
+  StringShape title;
+  title.Text = "Pressure [mb]";
+  title.TextFont = "Helvetica";
+  title.TextSize = 14;
+  title.FillColor = RGB(0, 0, 0);
+  title.Rotation = -std::numbers::pi / 2;
+  g.DrawObject(title, 12.3 + gGridShift, 100.6 + gGridShift);
+  title.Rotation = 0.3;
+  title.Bold = true;
+  g.DrawObject(title, 120 + gGridShift, 150.25);
 }
 
 class SceneWidget : public QWidget {
@@ -351,10 +362,11 @@ TEST(Graphics, LargePolygonsMatchThePlainWayOnAShiftedScaledDevice) {
   }
 }
 
-// A grid is kept as a picture after it is first drawn, and the picture serves only the
-// very same lines: moved by part of a pixel or a whole one, or with a row fewer, the grid
-// is drawn anew; each time the pixels are the plain way's.
-TEST(Graphics, KeptGridsServeOnlyTheirOwnLines) {
+// A grid and the text shapes are kept as pictures after they are first drawn, and a
+// picture serves only the very same lines or the same place within a pixel: moved by
+// part of a pixel or a whole one, or with a row fewer, they are drawn anew or from the
+// right picture; each time the pixels are the plain way's.
+TEST(Graphics, KeptPicturesServeOnlyTheirOwnGridsAndLabels) {
   SceneWidget widget;
   widget.scene = DrawGridScene;
   widget.resize(200, 200);
