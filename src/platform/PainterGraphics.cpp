@@ -8,8 +8,10 @@
 #include <QHashFunctions>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegion>
 #include <QStaticText>
 #include <algorithm>
 #include <array>
@@ -27,11 +29,16 @@
 namespace orsolan {
 
 // An oval's antialiased coverage, 0 .. 255 per pixel, with each row's inked run
-// [from, to) and its fully covered run [solidFrom, solidTo) (one run: an oval is convex).
+// [from, to) and its fully covered run [solidFrom, solidTo) (one run: an oval is convex),
+// and the rows [firstInked, lastInked) that hold ink.
 struct detail::OvalMask {
+  struct Row {
+    int from = 0, to = 0, solidFrom = 0, solidTo = 0;
+  };
   int width = 0, height = 0;
   std::vector<std::uint8_t> coverage;
-  std::vector<int> from, to, solidFrom, solidTo;
+  std::vector<Row> rows;
+  std::size_t firstInked = 0, lastInked = 0;
 };
 
 size_t detail::qHash(const OvalKey& k, size_t seed) { return qHashMulti(seed, k.w, k.h, k.scale, k.fx, k.fy); }
@@ -143,10 +150,11 @@ std::shared_ptr<const OvalMask> RenderOval(const OvalKey& k) {
     }
     if (to <= from) from = to = 0;
     if (solidTo <= solidFrom) solidFrom = solidTo = 0;
-    mask->from.push_back(from);
-    mask->to.push_back(to);
-    mask->solidFrom.push_back(solidFrom);
-    mask->solidTo.push_back(solidTo);
+    mask->rows.push_back({from, to, solidFrom, solidTo});
+    if (to > from) {
+      if (mask->lastInked == 0) mask->firstInked = static_cast<std::size_t>(y);
+      mask->lastInked = static_cast<std::size_t>(y) + 1;
+    }
   }
   return mask;
 }
@@ -431,107 +439,224 @@ void PainterGraphics::FlushStamps() {
     stamps_.clear();
     return;
   }
-  const int W = stampsBox_.width();
-  const int H = stampsBox_.height();
-  // Drawing coordinates become device pixels (less the device's own shift), so images
-  // land on whole pixels without resampling.
-  p->setWorldTransform(QTransform::fromScale(1 / stampsScale_, 1 / stampsScale_));
-  const auto finish = [&] {
-    p->setWorldTransform(QTransform());
-    stamps_.clear();
-  };
   double inked = 0;
   for (const PendingStamp& s : stamps_) inked += static_cast<double>(s.mask->width) * s.mask->height;
-  if (static_cast<double>(W) * H > 3 * inked) {
+  if (static_cast<double>(stampsBox_.width()) * stampsBox_.height() > 3 * inked) {
     // Ovals far apart (molecules): each blended on its own, from a kept painted image.
+    // Drawing coordinates become device pixels (less the device's own shift), so images
+    // land on whole pixels without resampling.
+    p->setWorldTransform(QTransform::fromScale(1 / stampsScale_, 1 / stampsScale_));
     for (const PendingStamp& s : stamps_) {
       if (const QImage* image = PaintedOval(s.key, *s.mask, stampsColor_)) {
         p->drawImage(QPointF(s.x - stampsShift_.x(), s.y - stampsShift_.y()), *image);
       }
     }
-    finish();
+    p->setWorldTransform(QTransform());
+    stamps_.clear();
     return;
   }
-  layer_.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
-  solidFrom_.assign(static_cast<std::size_t>(H), 0);
-  solidTo_.assign(static_cast<std::size_t>(H), 0);
-  inkFrom_.assign(static_cast<std::size_t>(H), W);
-  inkTo_.assign(static_cast<std::size_t>(H), 0);
+  LayStamps();
+  if (!BlendLayerIntoImage(*p)) BlendLayerAsImages(*p);
+  stamps_.clear();
+}
+
+// Adds the fully covered run [from, to) to layer row y's runs, which stay in order, apart
+// and no more than kSolidRuns: a run that touches others joins them, and one that finds
+// the row full takes the place of the narrowest if it is wider.
+void PainterGraphics::AddSolidRun(std::size_t y, int from, int to) {
+  SolidRun* const runs = solid_.data() + y * kSolidRuns;
+  std::uint8_t& n = solidCount_[y];
+  int i = 0;
+  while (i < n && runs[i].to < from) ++i;
+  int j = i;
+  while (j < n && runs[j].from <= to) ++j;
+  if (j > i) {
+    runs[i].from = std::min(runs[i].from, from);
+    runs[i].to = std::max(runs[j - 1].to, to);
+    std::copy(runs + j, runs + n, runs + i + 1);
+    n = static_cast<std::uint8_t>(n - (j - i - 1));
+    return;
+  }
+  if (n == kSolidRuns) {
+    const SolidRun* narrowest =
+        std::min_element(runs, runs + n, [](SolidRun a, SolidRun b) { return a.to - a.from < b.to - b.from; });
+    if (narrowest->to - narrowest->from >= to - from) return;
+    const auto k = static_cast<int>(narrowest - runs);
+    std::copy(runs + k + 1, runs + n, runs + k);
+    --n;
+    if (k < i) --i;
+  }
+  std::copy_backward(runs + i, runs + n, runs + n + 1);
+  runs[i] = {from, to};
+  ++n;
+}
+
+// Lays the pending ovals into the layer: each row's inked pixels [inkFrom_, inkTo_), its
+// fully covered runs, and, between those runs, the coverages combined. The layer holds
+// nothing meaningful inside the runs nor outside the inked pixels.
+void PainterGraphics::LayStamps() {
+  const auto W = static_cast<std::size_t>(stampsBox_.width());
+  const auto H = static_cast<std::size_t>(stampsBox_.height());
+  if (layer_.size() < W * H) layer_.resize(W * H);
+  solid_.resize(H * kSolidRuns);
+  solidCount_.assign(H, 0);
+  inkFrom_.assign(H, static_cast<int>(W));
+  inkTo_.assign(H, 0);
   // Calls row(mask, mask row, layer row, mask's left in the layer) for every inked row
   // of every pending oval.
   const auto eachInkedRow = [this](auto&& row) {
     for (const PendingStamp& st : stamps_) {
       const OvalMask& m = *st.mask;
       const int left = st.x - stampsBox_.left();
-      const int top = st.y - stampsBox_.top();
-      for (int r = 0; r < m.height; ++r) {
-        const auto ri = static_cast<std::size_t>(r);
-        if (m.to[ri] > m.from[ri]) row(m, ri, static_cast<std::size_t>(top + r), left);
-      }
+      const auto top = static_cast<std::size_t>(st.y - stampsBox_.top());
+      for (std::size_t r = m.firstInked; r < m.lastInked; ++r) row(m, r, top + r, left);
     }
   };
-  // The covered run of each row: the union of the ovals' fully covered runs where they
-  // touch (where they do not, the wider is kept and the other's pixels are simply
-  // worked out below like any other).
-  eachInkedRow([this](const OvalMask& m, std::size_t ri, std::size_t y, int left) {
-    inkFrom_[y] = std::min(inkFrom_[y], left + m.from[ri]);
-    inkTo_[y] = std::max(inkTo_[y], left + m.to[ri]);
-    const int nf = m.solidFrom[ri] + left;
-    const int nt = m.solidTo[ri] + left;
-    if (nt <= nf) return;
-    int& f = solidFrom_[y];
-    int& t = solidTo_[y];
-    if (t <= f) {
-      f = nf;
-      t = nt;
-    } else if (nf <= t && nt >= f) {
-      f = std::min(f, nf);
-      t = std::max(t, nt);
-    } else if (nt - nf > t - f) {
-      f = nf;
-      t = nt;
-    }
-  });
-  // Every other inked pixel: the coverages combined, whatever their order.
-  const std::array<std::uint8_t, 256 * 256>& over = CoverageOver();
-  eachInkedRow([this, W, &over](const OvalMask& m, std::size_t ri, std::size_t y, int left) {
-    const int from = m.from[ri];
-    const int to = m.to[ri];
-    std::uint8_t* const out = layer_.data() + y * static_cast<std::size_t>(W) + left;
-    const std::uint8_t* const in = m.coverage.data() + ri * static_cast<std::size_t>(m.width);
-    // Pixels left and right of the row's covered run; those inside it end up covered.
-    const int covFrom = std::clamp(solidFrom_[y] - left, from, to);
-    const int covTo = std::clamp(solidTo_[y] - left, covFrom, to);
-    const auto combine = [out, in, &over](int x0, int x1) {
-      for (int x = x0; x < x1; ++x) out[x] = over[static_cast<std::size_t>(out[x]) << 8 | in[x]];
-    };
-    if (solidTo_[y] > solidFrom_[y]) {
-      combine(from, covFrom);
-      combine(covTo, to);
+  eachInkedRow([this](const OvalMask& m, std::size_t r, std::size_t y, int left) {
+    const OvalMask::Row& row = m.rows[r];
+    inkFrom_[y] = std::min(inkFrom_[y], left + row.from);
+    inkTo_[y] = std::max(inkTo_[y], left + row.to);
+    if (row.solidTo <= row.solidFrom) return;
+    const int from = left + row.solidFrom;
+    const int to = left + row.solidTo;
+    SolidRun& first = solid_[y * kSolidRuns];
+    if (solidCount_[y] == 1 && from <= first.to && first.from <= to) {
+      // Mostly the new run joins the row's only one.
+      first.from = std::min(first.from, from);
+      first.to = std::max(first.to, to);
     } else {
-      combine(from, to);
+      AddSolidRun(y, from, to);
     }
   });
-  for (int y = 0; y < H; ++y) {
-    const auto yi = static_cast<std::size_t>(y);
-    if (solidTo_[yi] > solidFrom_[yi]) {
-      std::fill(layer_.begin() + static_cast<std::ptrdiff_t>(yi * static_cast<std::size_t>(W)) + solidFrom_[yi],
-                layer_.begin() + static_cast<std::ptrdiff_t>(yi * static_cast<std::size_t>(W)) + solidTo_[yi],
-                std::uint8_t{255});
+  for (std::size_t y = 0; y < H; ++y) {
+    if (inkTo_[y] > inkFrom_[y]) {
+      std::fill(layer_.data() + y * W + inkFrom_[y], layer_.data() + y * W + inkTo_[y], std::uint8_t{0});
     }
   }
-  // The colour premultiplied by each coverage.
+  // Every inked pixel outside the runs: the coverages combined, whatever their order.
+  const std::array<std::uint8_t, 256 * 256>& over = CoverageOver();
+  eachInkedRow([this, W, &over](const OvalMask& m, std::size_t r, std::size_t y, int left) {
+    std::uint8_t* const out = layer_.data() + y * W;
+    const std::uint8_t* const in = m.coverage.data() + r * static_cast<std::size_t>(m.width);
+    const auto combine = [out, in, left, &over](int x0, int x1) {
+      for (int x = x0; x < x1; ++x) out[x] = over[static_cast<std::size_t>(out[x]) << 8 | in[x - left]];
+    };
+    const int end = left + m.rows[r].to;
+    // The stretches before, between and after the runs, each empty when the oval's row
+    // does not reach it.
+    int from = left + m.rows[r].from;
+    const SolidRun* const runs = solid_.data() + y * kSolidRuns;
+    for (int k = 0; k < solidCount_[y]; ++k) {
+      combine(from, std::min(end, runs[k].from));
+      from = std::max(from, runs[k].to);
+    }
+    combine(from, end);
+  });
+}
+
+namespace {
+
+// Each channel of `pixel` scaled by a / 255, rounded as the raster engine rounds.
+inline QRgb ScaledPixel(QRgb pixel, unsigned a) {
+  std::uint32_t rb = (pixel & 0xff00ffu) * a;
+  rb = ((rb + ((rb >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+  std::uint32_t ag = ((pixel >> 8) & 0xff00ffu) * a;
+  ag = (ag + ((ag >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+  return ag | rb;
+}
+
+// The colour premultiplied by each coverage.
+std::array<QRgb, 256> PaintedByCoverage(QRgb color) {
   std::array<QRgb, 256> painted{};
-  const int cr = qRed(stampsColor_), cg = qGreen(stampsColor_), cb = qBlue(stampsColor_);
+  const int cr = qRed(color), cg = qGreen(color), cb = qBlue(color);
   for (int a = 0; a < 256; ++a) {
     painted[static_cast<std::size_t>(a)] = qRgba((cr * a + 127) / 255, (cg * a + 127) / 255, (cb * a + 127) / 255, a);
   }
-  // Blended in bands of rows, each as wide as its inked pixels, so that a slanting
-  // cloud does not blend the empty corners of its box.
+  return painted;
+}
+
+}  // namespace
+
+// Blends the layer straight into the image the painter draws on, when it is one of
+// 32-bit pixels clipped by no more than the system's clip: as a premultiplied image of
+// the layer blended over it would, and the covered runs simply filled. Returns false,
+// having drawn nothing, otherwise.
+bool PainterGraphics::BlendLayerIntoImage(QPainter& p) {
+  QPaintEngine* const engine = p.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping()) return false;
+  QPaintDevice* const device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return false;
+  const QImage& image = *static_cast<const QImage*>(device);
+  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied) return false;
+  // The painter draws into the image's own pixels, so they are written as it writes them.
+  auto* const bits = const_cast<uchar*>(image.constBits());
+  const qsizetype stride = image.bytesPerLine();
+  const QRegion systemClip = engine->systemClip();
+  const QRegion clip = systemClip.isEmpty() ? QRegion(image.rect()) : systemClip.intersected(image.rect());
+
+  const std::array<QRgb, 256> painted = PaintedByCoverage(stampsColor_);
+  const QRgb solid = painted[255];
+  const auto W = static_cast<std::size_t>(stampsBox_.width());
+  const int left = stampsBox_.left();
+  const int top = stampsBox_.top();
+  for (const QRect& r : clip) {
+    const int y0 = std::max(r.top(), top) - top;
+    const int y1 = std::min(r.bottom() + 1, stampsBox_.bottom() + 1) - top;
+    for (int y = y0; y < y1; ++y) {
+      const auto yi = static_cast<std::size_t>(y);
+      const int x0 = std::max(inkFrom_[yi], r.left() - left);
+      const int x1 = std::min(inkTo_[yi], r.right() + 1 - left);
+      if (x1 <= x0) continue;
+      // Layer column x is the image's column left + x.
+      QRgb* const out = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(top + y) * stride) + left + x0;
+      const std::uint8_t* const in = layer_.data() + yi * W + x0;
+      const auto blend = [out, in, x0, &painted, solid](int from, int to) {
+        for (int x = from - x0; x < to - x0; ++x) {
+          const unsigned a = in[x];
+          if (a == 255) {
+            out[x] = solid;
+          } else if (a != 0) {
+            out[x] = painted[a] + ScaledPixel(out[x], 255 - a);
+          }
+        }
+      };
+      int x = x0;
+      const SolidRun* const runs = solid_.data() + yi * kSolidRuns;
+      for (int k = 0; k < solidCount_[yi] && x < x1; ++k) {
+        if (runs[k].to <= x) continue;
+        if (runs[k].from >= x1) break;
+        blend(x, runs[k].from);
+        const int to = std::min(runs[k].to, x1);
+        std::fill(out + (std::max(x, runs[k].from) - x0), out + (to - x0), solid);
+        x = to;
+      }
+      blend(x, x1);
+    }
+  }
+  return true;
+}
+
+// Blends the layer through the painter, as premultiplied images in bands of rows, each
+// as wide as its inked pixels, so that a slanting cloud does not blend the empty corners
+// of its box.
+void PainterGraphics::BlendLayerAsImages(QPainter& p) {
+  const auto W = static_cast<std::size_t>(stampsBox_.width());
+  const int H = stampsBox_.height();
+  for (int y = 0; y < H; ++y) {
+    const auto yi = static_cast<std::size_t>(y);
+    const SolidRun* const runs = solid_.data() + yi * kSolidRuns;
+    for (int k = 0; k < solidCount_[yi]; ++k) {
+      std::fill(layer_.data() + yi * W + runs[k].from, layer_.data() + yi * W + runs[k].to, std::uint8_t{255});
+    }
+  }
+  const std::array<QRgb, 256> painted = PaintedByCoverage(stampsColor_);
+  // Drawing coordinates become device pixels (less the device's own shift), so images
+  // land on whole pixels without resampling.
+  p.setWorldTransform(QTransform::fromScale(1 / stampsScale_, 1 / stampsScale_));
   constexpr int kBand = 16;
   for (int y0 = 0; y0 < H; y0 += kBand) {
     const int y1 = std::min(H, y0 + kBand);
-    int bx0 = W, bx1 = 0;
+    int bx0 = static_cast<int>(W), bx1 = 0;
     for (int y = y0; y < y1; ++y) {
       const auto yi = static_cast<std::size_t>(y);
       if (inkTo_[yi] <= inkFrom_[yi]) continue;
@@ -542,13 +667,16 @@ void PainterGraphics::FlushStamps() {
     band_ = QImage(bx1 - bx0, y1 - y0, QImage::Format_ARGB32_Premultiplied);
     if (band_.isNull()) continue;
     for (int y = y0; y < y1; ++y) {
+      const auto yi = static_cast<std::size_t>(y);
       auto* row = reinterpret_cast<QRgb*>(band_.scanLine(y - y0));
-      const std::uint8_t* in = layer_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(W);
-      for (int x = bx0; x < bx1; ++x) row[x - bx0] = painted[in[x]];
+      // Pixels outside the row's inked ones are left clear.
+      std::fill(row, row + (bx1 - bx0), QRgb{0});
+      const std::uint8_t* in = layer_.data() + yi * W;
+      for (int x = inkFrom_[yi]; x < inkTo_[yi]; ++x) row[x - bx0] = painted[in[x]];
     }
-    p->drawImage(QPointF(stampsBox_.left() + bx0 - stampsShift_.x(), stampsBox_.top() + y0 - stampsShift_.y()), band_);
+    p.drawImage(QPointF(stampsBox_.left() + bx0 - stampsShift_.x(), stampsBox_.top() + y0 - stampsShift_.y()), band_);
   }
-  finish();
+  p.setWorldTransform(QTransform());
 }
 
 void PainterGraphics::UseStrokePen(QPainter& p, QRgb color, double width) {

@@ -99,6 +99,10 @@ class PainterGraphics : public Graphics {
   bool StampOval(QPainter& p, double x, double y, double w, double h);
   bool FillPolygonInBands(QPainter& p, const QPolygonF& polygon);
   void FlushStamps();
+  void LayStamps();
+  void AddSolidRun(std::size_t y, int from, int to);
+  bool BlendLayerIntoImage(QPainter& p);
+  void BlendLayerAsImages(QPainter& p);
 
   QPainter* painter_ = nullptr;        // borrowed
   QPaintDevice* device_ = nullptr;     // own painter's device
@@ -134,9 +138,17 @@ class PainterGraphics : public Graphics {
   double stampsScale_ = 1;             // device pixels per drawing pixel
   QPointF stampsShift_;                // the device's own shift
   QRect stampsBox_;                    // device pixels the pending ovals cover
-  // Buffers of FlushStamps, kept between flushes.
+  // Buffers of FlushStamps, kept between flushes: the pending ovals' combined coverage in
+  // rows as wide as stampsBox_, each row's inked pixels [inkFrom_, inkTo_), and each
+  // row's fully covered runs, up to kSolidRuns of them.
+  static constexpr int kSolidRuns = 4;
+  struct SolidRun {
+    int from = 0, to = 0;
+  };
   std::vector<std::uint8_t> layer_;
-  std::vector<int> solidFrom_, solidTo_, inkFrom_, inkTo_;
+  std::vector<int> inkFrom_, inkTo_;
+  std::vector<SolidRun> solid_;
+  std::vector<std::uint8_t> solidCount_;
   QImage band_;
 };
 
