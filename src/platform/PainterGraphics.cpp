@@ -245,6 +245,13 @@ const QImage* PaintedOval(const OvalKey& k, const OvalMask& m, QRgb color) {
   return cache.insert(key, image.release(), bytes) ? kept : nullptr;
 }
 
+// The bytes of FlushStamps' layer, kept at the largest size yet so that a paint neither
+// allocates nor clears them all anew.
+struct KeptLayer {
+  std::vector<std::uint8_t> bytes;
+  void clear() { bytes = {}; }
+};
+
 // ---------------------------------------------------------------- large polygons
 
 // Polygons with more device pixels in their bounding box than this, and no more corners
@@ -460,9 +467,10 @@ void PainterGraphics::FlushStamps() {
   stamps_.clear();
 }
 
-// Adds the fully covered run [from, to) to layer row y's runs, which stay in order, apart
-// and no more than kSolidRuns: a run that touches others joins them, and one that finds
-// the row full takes the place of the narrowest if it is wider.
+// Adds the fully covered run [from, to) to layer row y's runs, which stay in order and
+// apart: a run that touches others joins them, and one that finds the row full is left
+// out (its pixels are then combined like any other). Runs only grow, so a pixel once in
+// one stays in one.
 void PainterGraphics::AddSolidRun(std::size_t y, int from, int to) {
   SolidRun* const runs = solid_.data() + y * kSolidRuns;
   std::uint8_t& n = solidCount_[y];
@@ -475,29 +483,22 @@ void PainterGraphics::AddSolidRun(std::size_t y, int from, int to) {
     runs[i].to = std::max(runs[j - 1].to, to);
     std::copy(runs + j, runs + n, runs + i + 1);
     n = static_cast<std::uint8_t>(n - (j - i - 1));
-    return;
+  } else if (n < kSolidRuns) {
+    std::copy_backward(runs + i, runs + n, runs + n + 1);
+    runs[i] = {from, to};
+    ++n;
   }
-  if (n == kSolidRuns) {
-    const SolidRun* narrowest =
-        std::min_element(runs, runs + n, [](SolidRun a, SolidRun b) { return a.to - a.from < b.to - b.from; });
-    if (narrowest->to - narrowest->from >= to - from) return;
-    const auto k = static_cast<int>(narrowest - runs);
-    std::copy(runs + k + 1, runs + n, runs + k);
-    --n;
-    if (k < i) --i;
-  }
-  std::copy_backward(runs + i, runs + n, runs + n + 1);
-  runs[i] = {from, to};
-  ++n;
 }
 
 // Lays the pending ovals into the layer: each row's inked pixels [inkFrom_, inkTo_), its
-// fully covered runs, and, between those runs, the coverages combined. The layer holds
+// fully covered runs, and, outside those runs, the coverages combined. The layer holds
 // nothing meaningful inside the runs nor outside the inked pixels.
 void PainterGraphics::LayStamps() {
   const auto W = static_cast<std::size_t>(stampsBox_.width());
   const auto H = static_cast<std::size_t>(stampsBox_.height());
-  if (layer_.size() < W * H) layer_.resize(W * H);
+  std::vector<std::uint8_t>& layer = ApplicationStore<KeptLayer>().bytes;
+  if (layer.size() < W * H) layer.resize(W * H);
+  layer_ = layer.data();
   solid_.resize(H * kSolidRuns);
   solidCount_.assign(H, 0);
   inkFrom_.assign(H, static_cast<int>(W));
@@ -530,23 +531,25 @@ void PainterGraphics::LayStamps() {
   });
   for (std::size_t y = 0; y < H; ++y) {
     if (inkTo_[y] > inkFrom_[y]) {
-      std::fill(layer_.data() + y * W + inkFrom_[y], layer_.data() + y * W + inkTo_[y], std::uint8_t{0});
+      std::fill(layer_ + y * W + inkFrom_[y], layer_ + y * W + inkTo_[y], std::uint8_t{0});
     }
   }
   // Every inked pixel outside the runs: the coverages combined, whatever their order.
   const std::array<std::uint8_t, 256 * 256>& over = CoverageOver();
   eachInkedRow([this, W, &over](const OvalMask& m, std::size_t r, std::size_t y, int left) {
-    std::uint8_t* const out = layer_.data() + y * W;
+    int from = left + m.rows[r].from;
+    const int end = left + m.rows[r].to;
+    const SolidRun* const runs = solid_.data() + y * kSolidRuns;
+    const int n = solidCount_[y];
+    if (n == 1 && runs[0].from <= from && end <= runs[0].to) return;  // mostly so
+    std::uint8_t* const out = layer_ + y * W;
     const std::uint8_t* const in = m.coverage.data() + r * static_cast<std::size_t>(m.width);
     const auto combine = [out, in, left, &over](int x0, int x1) {
       for (int x = x0; x < x1; ++x) out[x] = over[static_cast<std::size_t>(out[x]) << 8 | in[x - left]];
     };
-    const int end = left + m.rows[r].to;
     // The stretches before, between and after the runs, each empty when the oval's row
     // does not reach it.
-    int from = left + m.rows[r].from;
-    const SolidRun* const runs = solid_.data() + y * kSolidRuns;
-    for (int k = 0; k < solidCount_[y]; ++k) {
+    for (int k = 0; k < n; ++k) {
       combine(from, std::min(end, runs[k].from));
       from = std::max(from, runs[k].to);
     }
@@ -609,7 +612,7 @@ bool PainterGraphics::BlendLayerIntoImage(QPainter& p) {
       if (x1 <= x0) continue;
       // Layer column x is the image's column left + x.
       QRgb* const out = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(top + y) * stride) + left + x0;
-      const std::uint8_t* const in = layer_.data() + yi * W + x0;
+      const std::uint8_t* const in = layer_ + yi * W + x0;
       const auto blend = [out, in, x0, &painted, solid](int from, int to) {
         for (int x = from - x0; x < to - x0; ++x) {
           const unsigned a = in[x];
@@ -646,7 +649,7 @@ void PainterGraphics::BlendLayerAsImages(QPainter& p) {
     const auto yi = static_cast<std::size_t>(y);
     const SolidRun* const runs = solid_.data() + yi * kSolidRuns;
     for (int k = 0; k < solidCount_[yi]; ++k) {
-      std::fill(layer_.data() + yi * W + runs[k].from, layer_.data() + yi * W + runs[k].to, std::uint8_t{255});
+      std::fill(layer_ + yi * W + runs[k].from, layer_ + yi * W + runs[k].to, std::uint8_t{255});
     }
   }
   const std::array<QRgb, 256> painted = PaintedByCoverage(stampsColor_);
@@ -671,7 +674,7 @@ void PainterGraphics::BlendLayerAsImages(QPainter& p) {
       auto* row = reinterpret_cast<QRgb*>(band_.scanLine(y - y0));
       // Pixels outside the row's inked ones are left clear.
       std::fill(row, row + (bx1 - bx0), QRgb{0});
-      const std::uint8_t* in = layer_.data() + yi * W;
+      const std::uint8_t* in = layer_ + yi * W;
       for (int x = inkFrom_[yi]; x < inkTo_[yi]; ++x) row[x - bx0] = painted[in[x]];
     }
     p.drawImage(QPointF(stampsBox_.left() + bx0 - stampsShift_.x(), stampsBox_.top() + y0 - stampsShift_.y()), band_);

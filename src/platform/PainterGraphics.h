@@ -139,13 +139,14 @@ class PainterGraphics : public Graphics {
   QPointF stampsShift_;                // the device's own shift
   QRect stampsBox_;                    // device pixels the pending ovals cover
   // Buffers of FlushStamps, kept between flushes: the pending ovals' combined coverage in
-  // rows as wide as stampsBox_, each row's inked pixels [inkFrom_, inkTo_), and each
-  // row's fully covered runs, up to kSolidRuns of them.
+  // rows as wide as stampsBox_ (bytes the application keeps, which every paint's ovals
+  // share, as they are only stamped on its thread), each row's inked pixels [inkFrom_,
+  // inkTo_), and each row's fully covered runs, up to kSolidRuns of them.
   static constexpr int kSolidRuns = 4;
   struct SolidRun {
     int from = 0, to = 0;
   };
-  std::vector<std::uint8_t> layer_;
+  std::uint8_t* layer_ = nullptr;
   std::vector<int> inkFrom_, inkTo_;
   std::vector<SolidRun> solid_;
   std::vector<std::uint8_t> solidCount_;
