@@ -17,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
 
@@ -568,6 +569,14 @@ inline QRgb ScaledPixel(QRgb pixel, unsigned a) {
   return ag | rb;
 }
 
+// Sets n pixels to one colour, four at a time.
+void FillPixels(QRgb* out, int n, QRgb color) {
+  const std::array<QRgb, 4> four{color, color, color, color};
+  int i = 0;
+  for (; i + 4 <= n; i += 4) std::memcpy(out + i, four.data(), sizeof four);
+  for (; i < n; ++i) out[i] = color;
+}
+
 // The colour premultiplied by each coverage.
 std::array<QRgb, 256> PaintedByCoverage(QRgb color) {
   std::array<QRgb, 256> painted{};
@@ -629,8 +638,9 @@ bool PainterGraphics::BlendLayerIntoImage(QPainter& p) {
         if (runs[k].to <= x) continue;
         if (runs[k].from >= x1) break;
         blend(x, runs[k].from);
+        const int from = std::max(x, runs[k].from);
         const int to = std::min(runs[k].to, x1);
-        std::fill(out + (std::max(x, runs[k].from) - x0), out + (to - x0), solid);
+        FillPixels(out + (from - x0), to - from, solid);
         x = to;
       }
       blend(x, x1);
