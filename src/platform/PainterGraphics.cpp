@@ -15,11 +15,13 @@
 #include <QStaticText>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <numbers>
+#include <utility>
 
 #include "model/Numeric.h"
 #include "platform/Fonts.h"
@@ -31,7 +33,8 @@ namespace orsolan {
 
 // An oval's antialiased coverage, 0 .. 255 per pixel, with each row's inked run
 // [from, to) and its fully covered run [solidFrom, solidTo) (one run: an oval is convex),
-// and the rows [firstInked, lastInked) that hold ink.
+// the rows [firstInked, lastInked) that hold ink and [firstSolid, lastSolid) that hold a
+// covered run.
 struct detail::OvalMask {
   struct Row {
     int from = 0, to = 0, solidFrom = 0, solidTo = 0;
@@ -40,9 +43,14 @@ struct detail::OvalMask {
   std::vector<std::uint8_t> coverage;
   std::vector<Row> rows;
   std::size_t firstInked = 0, lastInked = 0;
+  std::size_t firstSolid = 0, lastSolid = 0;
 };
 
-size_t detail::qHash(const OvalKey& k, size_t seed) { return qHashMulti(seed, k.w, k.h, k.scale, k.fx, k.fy); }
+// Keys hold positive finite sizes and scales, so equal keys have equal bits.
+size_t detail::qHash(const OvalKey& k, size_t seed) {
+  const auto bits = [](double v) { return std::bit_cast<quint64>(v); };
+  return qHashMulti(seed, bits(k.w), bits(k.h), bits(k.scale), k.fx, k.fy);
+}
 
 namespace {
 
@@ -155,6 +163,10 @@ std::shared_ptr<const OvalMask> RenderOval(const OvalKey& k) {
     if (to > from) {
       if (mask->lastInked == 0) mask->firstInked = static_cast<std::size_t>(y);
       mask->lastInked = static_cast<std::size_t>(y) + 1;
+    }
+    if (solidTo > solidFrom) {
+      if (mask->lastSolid == 0) mask->firstSolid = static_cast<std::size_t>(y);
+      mask->lastSolid = static_cast<std::size_t>(y) + 1;
     }
   }
   return mask;
@@ -491,9 +503,9 @@ void PainterGraphics::AddSolidRun(std::size_t y, int from, int to) {
   }
 }
 
-// Lays the pending ovals into the layer: each row's inked pixels [inkFrom_, inkTo_), its
-// fully covered runs, and, outside those runs, the coverages combined. The layer holds
-// nothing meaningful inside the runs nor outside the inked pixels.
+// Lays the pending ovals into the layer: each row's fully covered runs, its inked pixels
+// [inkFrom_, inkTo_), and, outside the runs, the coverages combined. The layer holds
+// nothing meaningful inside the runs; outside the inked pixels it is not touched.
 void PainterGraphics::LayStamps() {
   const auto W = static_cast<std::size_t>(stampsBox_.width());
   const auto H = static_cast<std::size_t>(stampsBox_.height());
@@ -504,58 +516,84 @@ void PainterGraphics::LayStamps() {
   solidCount_.assign(H, 0);
   inkFrom_.assign(H, static_cast<int>(W));
   inkTo_.assign(H, 0);
-  // Calls row(mask, mask row, layer row, mask's left in the layer) for every inked row
-  // of every pending oval.
-  const auto eachInkedRow = [this](auto&& row) {
-    for (const PendingStamp& st : stamps_) {
-      const OvalMask& m = *st.mask;
-      const int left = st.x - stampsBox_.left();
-      const auto top = static_cast<std::size_t>(st.y - stampsBox_.top());
-      for (std::size_t r = m.firstInked; r < m.lastInked; ++r) row(m, r, top + r, left);
-    }
-  };
-  eachInkedRow([this](const OvalMask& m, std::size_t r, std::size_t y, int left) {
-    const OvalMask::Row& row = m.rows[r];
-    inkFrom_[y] = std::min(inkFrom_[y], left + row.from);
-    inkTo_[y] = std::max(inkTo_[y], left + row.to);
-    if (row.solidTo <= row.solidFrom) return;
-    const int from = left + row.solidFrom;
-    const int to = left + row.solidTo;
-    SolidRun& first = solid_[y * kSolidRuns];
-    if (solidCount_[y] == 1 && from <= first.to && first.from <= to) {
-      // Mostly the new run joins the row's only one.
-      first.from = std::min(first.from, from);
-      first.to = std::max(first.to, to);
-    } else {
-      AddSolidRun(y, from, to);
-    }
-  });
-  for (std::size_t y = 0; y < H; ++y) {
-    if (inkTo_[y] > inkFrom_[y]) {
-      std::fill(layer_ + y * W + inkFrom_[y], layer_ + y * W + inkTo_[y], std::uint8_t{0});
+  SolidRun* const solid = solid_.data();
+  std::uint8_t* const counts = solidCount_.data();
+  int* const inkFrom = inkFrom_.data();
+  int* const inkTo = inkTo_.data();
+
+  // The covered runs.
+  for (const PendingStamp& st : stamps_) {
+    const OvalMask& m = *st.mask;
+    const int left = st.x - stampsBox_.left();
+    const auto top = static_cast<std::size_t>(st.y - stampsBox_.top());
+    for (std::size_t r = m.firstSolid; r < m.lastSolid; ++r) {
+      const std::size_t y = top + r;
+      const int from = left + m.rows[r].solidFrom;
+      const int to = left + m.rows[r].solidTo;
+      SolidRun& first = solid[y * kSolidRuns];
+      if (counts[y] == 1 && from <= first.to && first.from <= to) {
+        // Mostly the new run joins the row's only one.
+        first.from = std::min(first.from, from);
+        first.to = std::max(first.to, to);
+      } else if (to > from) {
+        AddSolidRun(y, from, to);
+      }
     }
   }
+
   // Every inked pixel outside the runs: the coverages combined, whatever their order.
+  // Meanwhile [inkFrom, inkTo) holds the pixels of the row cleared so far.
   const std::array<std::uint8_t, 256 * 256>& over = CoverageOver();
-  eachInkedRow([this, W, &over](const OvalMask& m, std::size_t r, std::size_t y, int left) {
-    int from = left + m.rows[r].from;
-    const int end = left + m.rows[r].to;
-    const SolidRun* const runs = solid_.data() + y * kSolidRuns;
-    const int n = solidCount_[y];
-    if (n == 1 && runs[0].from <= from && end <= runs[0].to) return;  // mostly so
-    std::uint8_t* const out = layer_ + y * W;
-    const std::uint8_t* const in = m.coverage.data() + r * static_cast<std::size_t>(m.width);
-    const auto combine = [out, in, left, &over](int x0, int x1) {
-      for (int x = x0; x < x1; ++x) out[x] = over[static_cast<std::size_t>(out[x]) << 8 | in[x - left]];
-    };
-    // The stretches before, between and after the runs, each empty when the oval's row
-    // does not reach it.
-    for (int k = 0; k < n; ++k) {
-      combine(from, std::min(end, runs[k].from));
-      from = std::max(from, runs[k].to);
+  for (const PendingStamp& st : stamps_) {
+    const OvalMask& m = *st.mask;
+    const int left = st.x - stampsBox_.left();
+    const auto top = static_cast<std::size_t>(st.y - stampsBox_.top());
+    for (std::size_t r = m.firstInked; r < m.lastInked; ++r) {
+      const std::size_t y = top + r;
+      int from = left + m.rows[r].from;
+      const int end = left + m.rows[r].to;
+      const SolidRun* const runs = solid + y * kSolidRuns;
+      const int n = counts[y];
+      if (n == 1 && runs[0].from <= from && end <= runs[0].to) continue;  // mostly so
+      std::uint8_t* const out = layer_ + y * W;
+      if (inkTo[y] <= inkFrom[y]) {
+        std::fill(out + from, out + end, std::uint8_t{0});
+        inkFrom[y] = from;
+        inkTo[y] = end;
+      } else {
+        if (from < inkFrom[y]) std::fill(out + from, out + std::exchange(inkFrom[y], from), std::uint8_t{0});
+        if (end > inkTo[y]) std::fill(out + std::exchange(inkTo[y], end), out + end, std::uint8_t{0});
+      }
+      const std::uint8_t* const in = m.coverage.data() + r * static_cast<std::size_t>(m.width);
+      const auto combine = [out, in, left, &over](int x0, int x1) {
+        for (int x = x0; x < x1; ++x) out[x] = over[static_cast<std::size_t>(out[x]) << 8 | in[x - left]];
+      };
+      // The stretches before, between and after the runs, each empty when the oval's row
+      // does not reach it.
+      for (int k = 0; k < n; ++k) {
+        combine(from, std::min(end, runs[k].from));
+        from = std::max(from, runs[k].to);
+      }
+      combine(from, end);
     }
-    combine(from, end);
-  });
+  }
+
+  // The inked pixels reach over the runs too; those not yet cleared are cleared.
+  for (std::size_t y = 0; y < H; ++y) {
+    const int n = counts[y];
+    if (n == 0) continue;
+    const int from = solid[y * kSolidRuns].from;
+    const int to = solid[y * kSolidRuns + static_cast<std::size_t>(n) - 1].to;
+    std::uint8_t* const out = layer_ + y * W;
+    if (inkTo[y] <= inkFrom[y]) {
+      std::fill(out + from, out + to, std::uint8_t{0});
+      inkFrom[y] = from;
+      inkTo[y] = to;
+    } else {
+      if (from < inkFrom[y]) std::fill(out + from, out + std::exchange(inkFrom[y], from), std::uint8_t{0});
+      if (to > inkTo[y]) std::fill(out + std::exchange(inkTo[y], to), out + to, std::uint8_t{0});
+    }
+  }
 }
 
 namespace {
@@ -829,8 +867,10 @@ void PainterGraphics::FillOval(double x, double y, double w, double h) {
 // Stamps the oval from a kept mask when the painter maps the drawing onto device pixels
 // by a plain scale and shift, and the oval is small enough to keep.
 bool PainterGraphics::StampOval(QPainter& p, double x, double y, double w, double h) {
-  if (!(w > 0 && h > 0) || !OnApplicationThread() || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
-      p.opacity() != 1 || !p.worldTransform().isIdentity()) {
+  // Ovals waiting were stamped on the application's thread, as this one is then too.
+  if (!(w > 0 && h > 0) || (stamps_.empty() && !OnApplicationThread()) ||
+      p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
+      !p.worldTransform().isIdentity()) {
     return false;
   }
   const QTransform& toDevice = p.deviceTransform();
@@ -841,27 +881,21 @@ bool PainterGraphics::StampOval(QPainter& p, double x, double y, double w, doubl
   const double dx = x * scale + toDevice.dx();
   const double dy = y * scale + toDevice.dy();
   if (!(std::fabs(dx) < 1e6 && std::fabs(dy) < 1e6)) return false;
-  Integer ix = Trunc(std::floor(dx));
-  Integer iy = Trunc(std::floor(dy));
-  Integer fx = Trunc(std::round((dx - static_cast<double>(ix)) * kGridSteps));
-  Integer fy = Trunc(std::round((dy - static_cast<double>(iy)) * kGridSteps));
-  if (fx >= kGridSteps) {
-    fx -= kGridSteps;
-    ++ix;
-  }
-  if (fy >= kGridSteps) {
-    fy -= kGridSteps;
-    ++iy;
-  }
-  key.fx = static_cast<int>(fx);
-  key.fy = static_cast<int>(fy);
+  // The oval's place to the nearest step of the grid's fraction, split into whole device
+  // pixels and the steps beyond them (0 .. kGridSteps - 1).
+  const Integer stepsX = Trunc(std::floor(dx * kGridSteps + 0.5));
+  const Integer stepsY = Trunc(std::floor(dy * kGridSteps + 0.5));
+  key.fx = static_cast<int>(stepsX & (kGridSteps - 1));
+  key.fy = static_cast<int>(stepsY & (kGridSteps - 1));
+  const auto ix = static_cast<int>((stepsX - key.fx) / kGridSteps);
+  const auto iy = static_cast<int>((stepsY - key.fy) / kGridSteps);
   MaskPointer mask = KeptOval(key);
   if (!mask) return false;
 
-  const QRgb color = ToQColor(ForeColor).rgb();
+  const QRgb color = qRgb(ForeColor.r, ForeColor.g, ForeColor.b);
   const QPointF shift(toDevice.dx(), toDevice.dy());
   if (!stamps_.empty() && (stampsColor_ != color || stampsScale_ != scale || stampsShift_ != shift)) FlushStamps();
-  const QRect rect(static_cast<int>(ix), static_cast<int>(iy), mask->width, mask->height);
+  const QRect rect(ix, iy, mask->width, mask->height);
   if (stamps_.empty()) {
     stampsColor_ = color;
     stampsScale_ = scale;
