@@ -172,16 +172,10 @@ std::shared_ptr<const OvalMask> RenderOval(const OvalKey& k) {
   return mask;
 }
 
-// Coverage b combined with a further coverage a: b + a (255 - b) / 255, rounded, at
-// [b << 8 | a].
-const std::array<std::uint8_t, 256 * 256>& CoverageOver() {
-  static const auto table = [] {
-    std::array<std::uint8_t, 256 * 256> t{};
-    for (unsigned b = 0; b < 256; ++b)
-      for (unsigned a = 0; a < 256; ++a) t[b << 8 | a] = static_cast<std::uint8_t>(b + (a * (255 - b) + 127) / 255);
-    return t;
-  }();
-  return table;
+// Coverage b combined with a further coverage a: b + a (255 - b) / 255, rounded. The
+// division by 255 is a multiplication and a shift, exact for every such product.
+inline std::uint8_t CoverageOver(unsigned b, unsigned a) {
+  return static_cast<std::uint8_t>(b + (((a * (255 - b) + 127) * 0x8081u) >> 23));
 }
 
 // The kept masks and layouts belong to the application's thread and go with the
@@ -543,7 +537,6 @@ void PainterGraphics::LayStamps() {
 
   // Every inked pixel outside the runs: the coverages combined, whatever their order.
   // Meanwhile [inkFrom, inkTo) holds the pixels of the row cleared so far.
-  const std::array<std::uint8_t, 256 * 256>& over = CoverageOver();
   for (const PendingStamp& st : stamps_) {
     const OvalMask& m = *st.mask;
     const int left = st.x - stampsBox_.left();
@@ -565,8 +558,8 @@ void PainterGraphics::LayStamps() {
         if (end > inkTo[y]) std::fill(out + std::exchange(inkTo[y], end), out + end, std::uint8_t{0});
       }
       const std::uint8_t* const in = m.coverage.data() + r * static_cast<std::size_t>(m.width);
-      const auto combine = [out, in, left, &over](int x0, int x1) {
-        for (int x = x0; x < x1; ++x) out[x] = over[static_cast<std::size_t>(out[x]) << 8 | in[x - left]];
+      const auto combine = [out, in, left](int x0, int x1) {
+        for (int x = x0; x < x1; ++x) out[x] = CoverageOver(out[x], in[x - left]);
       };
       // The stretches before, between and after the runs, each empty when the oval's row
       // does not reach it.
