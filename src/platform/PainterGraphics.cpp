@@ -882,7 +882,16 @@ bool PainterGraphics::StampOval(QPainter& p, double x, double y, double w, doubl
   key.fy = static_cast<int>(stepsY & (kGridSteps - 1));
   const auto ix = static_cast<int>((stepsX - key.fx) / kGridSteps);
   const auto iy = static_cast<int>((stepsY - key.fy) / kGridSteps);
-  MaskPointer mask = KeptOval(key);
+  // The masks of the size last stamped are at hand by offset, so that ovals of one size
+  // in a row look each mask up in the cache once.
+  static_assert(std::tuple_size_v<decltype(recentMasks_)> == kGridSteps * kGridSteps);
+  if (!(key.w == recentKey_.w && key.h == recentKey_.h && key.scale == recentKey_.scale)) {
+    recentMasks_.fill(nullptr);
+    recentKey_ = key;
+  }
+  std::shared_ptr<const detail::OvalMask>& recent = recentMasks_[static_cast<std::size_t>(key.fy * kGridSteps + key.fx)];
+  if (!recent) recent = KeptOval(key);
+  MaskPointer mask = recent;
   if (!mask) return false;
 
   const QRgb color = qRgb(ForeColor.r, ForeColor.g, ForeColor.b);

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -138,6 +139,9 @@ class PainterGraphics : public Graphics {
   double stampsScale_ = 1;             // device pixels per drawing pixel
   QPointF stampsShift_;                // the device's own shift
   QRect stampsBox_;                    // device pixels the pending ovals cover
+  // The masks of the oval size last stamped, by offset from the pixel grid (fy, fx).
+  detail::OvalKey recentKey_;
+  std::array<std::shared_ptr<const detail::OvalMask>, 16 * 16> recentMasks_;
   // Buffers of FlushStamps, kept between flushes: the pending ovals' combined coverage in
   // rows as wide as stampsBox_ (bytes the application keeps, which every paint's ovals
   // share, as they are only stamped on its thread), each row's inked pixels [inkFrom_,
