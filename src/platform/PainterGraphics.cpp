@@ -46,6 +46,25 @@ struct detail::OvalMask {
   std::size_t firstSolid = 0, lastSolid = 0;
 };
 
+// The layer FlushStamps lays the pending ovals into: their combined coverage in rows as
+// wide as their box, and for each row its inked pixels [inkFrom, inkTo) and its fully
+// covered runs, up to kRuns of them, in order and apart. One is kept for the
+// application (ovals are only stamped on its thread) at the largest size yet, so that a
+// paint neither allocates nor clears it anew.
+struct detail::StampLayer {
+  static constexpr int kRuns = 4;
+  struct Run {
+    int from = 0, to = 0;
+  };
+  std::vector<std::uint8_t> coverage;
+  std::vector<int> inkFrom, inkTo;
+  std::vector<Run> runs;             // kRuns a row
+  std::vector<std::uint8_t> runCount;
+
+  void clear() { *this = StampLayer(); }
+  void AddRun(std::size_t y, int from, int to);
+};
+
 // Keys hold positive finite sizes and scales, so equal keys have equal bits.
 size_t detail::qHash(const OvalKey& k, size_t seed) {
   const auto bits = [](double v) { return std::bit_cast<quint64>(v); };
@@ -251,13 +270,6 @@ const QImage* PaintedOval(const OvalKey& k, const OvalMask& m, QRgb color) {
   const QImage* kept = image.get();
   return cache.insert(key, image.release(), bytes) ? kept : nullptr;
 }
-
-// The bytes of FlushStamps' layer, kept at the largest size yet so that a paint neither
-// allocates nor clears them all anew.
-struct KeptLayer {
-  std::vector<std::uint8_t> bytes;
-  void clear() { bytes = {}; }
-};
 
 // ---------------------------------------------------------------- large polygons
 
@@ -469,8 +481,8 @@ void PainterGraphics::FlushStamps() {
     stamps_.clear();
     return;
   }
-  LayStamps();
-  if (!BlendLayerIntoImage(*p)) BlendLayerAsImages(*p);
+  detail::StampLayer& layer = LayStamps();
+  if (!BlendLayerIntoImage(*p, layer)) BlendLayerAsImages(*p, layer);
   stamps_.clear();
 }
 
@@ -478,42 +490,56 @@ void PainterGraphics::FlushStamps() {
 // apart: a run that touches others joins them, and one that finds the row full is left
 // out (its pixels are then combined like any other). Runs only grow, so a pixel once in
 // one stays in one.
-void PainterGraphics::AddSolidRun(std::size_t y, int from, int to) {
-  SolidRun* const runs = solid_.data() + y * kSolidRuns;
-  std::uint8_t& n = solidCount_[y];
+void detail::StampLayer::AddRun(std::size_t y, int from, int to) {
+  Run* const row = runs.data() + y * kRuns;
+  std::uint8_t& n = runCount[y];
   int i = 0;
-  while (i < n && runs[i].to < from) ++i;
+  while (i < n && row[i].to < from) ++i;
   int j = i;
-  while (j < n && runs[j].from <= to) ++j;
+  while (j < n && row[j].from <= to) ++j;
   if (j > i) {
-    runs[i].from = std::min(runs[i].from, from);
-    runs[i].to = std::max(runs[j - 1].to, to);
-    std::copy(runs + j, runs + n, runs + i + 1);
+    row[i].from = std::min(row[i].from, from);
+    row[i].to = std::max(row[j - 1].to, to);
+    std::copy(row + j, row + n, row + i + 1);
     n = static_cast<std::uint8_t>(n - (j - i - 1));
-  } else if (n < kSolidRuns) {
-    std::copy_backward(runs + i, runs + n, runs + n + 1);
-    runs[i] = {from, to};
+  } else if (n < kRuns) {
+    std::copy_backward(row + i, row + n, row + n + 1);
+    row[i] = {from, to};
     ++n;
   }
 }
 
-// Lays the pending ovals into the layer: each row's fully covered runs, its inked pixels
-// [inkFrom_, inkTo_), and, outside the runs, the coverages combined. The layer holds
-// nothing meaningful inside the runs; outside the inked pixels it is not touched.
-void PainterGraphics::LayStamps() {
+// Lays the pending ovals into the application's layer: each row's fully covered runs,
+// its inked pixels and, outside the runs, the coverages combined. The coverage means
+// nothing inside the runs, and outside the inked pixels it is left as it was.
+detail::StampLayer& PainterGraphics::LayStamps() {
+  using Run = detail::StampLayer::Run;
+  constexpr int kRuns = detail::StampLayer::kRuns;
+  detail::StampLayer& layer = ApplicationStore<detail::StampLayer>();
   const auto W = static_cast<std::size_t>(stampsBox_.width());
   const auto H = static_cast<std::size_t>(stampsBox_.height());
-  std::vector<std::uint8_t>& layer = ApplicationStore<KeptLayer>().bytes;
-  if (layer.size() < W * H) layer.resize(W * H);
-  layer_ = layer.data();
-  solid_.resize(H * kSolidRuns);
-  solidCount_.assign(H, 0);
-  inkFrom_.assign(H, static_cast<int>(W));
-  inkTo_.assign(H, 0);
-  SolidRun* const solid = solid_.data();
-  std::uint8_t* const counts = solidCount_.data();
-  int* const inkFrom = inkFrom_.data();
-  int* const inkTo = inkTo_.data();
+  if (layer.coverage.size() < W * H) layer.coverage.resize(W * H);
+  if (layer.runs.size() < H * kRuns) layer.runs.resize(H * kRuns);
+  layer.runCount.assign(H, 0);
+  layer.inkFrom.assign(H, static_cast<int>(W));
+  layer.inkTo.assign(H, 0);
+  std::uint8_t* const coverage = layer.coverage.data();
+  Run* const allRuns = layer.runs.data();
+  std::uint8_t* const counts = layer.runCount.data();
+  int* const inkFrom = layer.inkFrom.data();
+  int* const inkTo = layer.inkTo.data();
+  // Widens row y's pixels cleared so far, [inkFrom, inkTo), to take in [from, to).
+  const auto clear = [&](std::size_t y, int from, int to) {
+    std::uint8_t* const row = coverage + y * W;
+    if (inkTo[y] <= inkFrom[y]) {
+      std::fill(row + from, row + to, std::uint8_t{0});
+      inkFrom[y] = from;
+      inkTo[y] = to;
+      return;
+    }
+    if (from < inkFrom[y]) std::fill(row + from, row + std::exchange(inkFrom[y], from), std::uint8_t{0});
+    if (to > inkTo[y]) std::fill(row + std::exchange(inkTo[y], to), row + to, std::uint8_t{0});
+  };
 
   // The covered runs.
   for (const PendingStamp& st : stamps_) {
@@ -524,13 +550,13 @@ void PainterGraphics::LayStamps() {
       const std::size_t y = top + r;
       const int from = left + m.rows[r].solidFrom;
       const int to = left + m.rows[r].solidTo;
-      SolidRun& first = solid[y * kSolidRuns];
+      Run& first = allRuns[y * kRuns];
       if (counts[y] == 1 && from <= first.to && first.from <= to) {
         // Mostly the new run joins the row's only one.
         first.from = std::min(first.from, from);
         first.to = std::max(first.to, to);
       } else if (to > from) {
-        AddSolidRun(y, from, to);
+        layer.AddRun(y, from, to);
       }
     }
   }
@@ -545,18 +571,11 @@ void PainterGraphics::LayStamps() {
       const std::size_t y = top + r;
       int from = left + m.rows[r].from;
       const int end = left + m.rows[r].to;
-      const SolidRun* const runs = solid + y * kSolidRuns;
+      const Run* const runs = allRuns + y * kRuns;
       const int n = counts[y];
       if (n == 1 && runs[0].from <= from && end <= runs[0].to) continue;  // mostly so
-      std::uint8_t* const out = layer_ + y * W;
-      if (inkTo[y] <= inkFrom[y]) {
-        std::fill(out + from, out + end, std::uint8_t{0});
-        inkFrom[y] = from;
-        inkTo[y] = end;
-      } else {
-        if (from < inkFrom[y]) std::fill(out + from, out + std::exchange(inkFrom[y], from), std::uint8_t{0});
-        if (end > inkTo[y]) std::fill(out + std::exchange(inkTo[y], end), out + end, std::uint8_t{0});
-      }
+      clear(y, from, end);
+      std::uint8_t* const out = coverage + y * W;
       const std::uint8_t* const in = m.coverage.data() + r * static_cast<std::size_t>(m.width);
       const auto combine = [out, in, left](int x0, int x1) {
         for (int x = x0; x < x1; ++x) out[x] = CoverageOver(out[x], in[x - left]);
@@ -574,19 +593,9 @@ void PainterGraphics::LayStamps() {
   // The inked pixels reach over the runs too; those not yet cleared are cleared.
   for (std::size_t y = 0; y < H; ++y) {
     const int n = counts[y];
-    if (n == 0) continue;
-    const int from = solid[y * kSolidRuns].from;
-    const int to = solid[y * kSolidRuns + static_cast<std::size_t>(n) - 1].to;
-    std::uint8_t* const out = layer_ + y * W;
-    if (inkTo[y] <= inkFrom[y]) {
-      std::fill(out + from, out + to, std::uint8_t{0});
-      inkFrom[y] = from;
-      inkTo[y] = to;
-    } else {
-      if (from < inkFrom[y]) std::fill(out + from, out + std::exchange(inkFrom[y], from), std::uint8_t{0});
-      if (to > inkTo[y]) std::fill(out + std::exchange(inkTo[y], to), out + to, std::uint8_t{0});
-    }
+    if (n > 0) clear(y, allRuns[y * kRuns].from, allRuns[y * kRuns + static_cast<std::size_t>(n) - 1].to);
   }
+  return layer;
 }
 
 namespace {
@@ -624,7 +633,7 @@ std::array<QRgb, 256> PaintedByCoverage(QRgb color) {
 // 32-bit pixels clipped by no more than the system's clip: as a premultiplied image of
 // the layer blended over it would, and the covered runs simply filled. Returns false,
 // having drawn nothing, otherwise.
-bool PainterGraphics::BlendLayerIntoImage(QPainter& p) {
+bool PainterGraphics::BlendLayerIntoImage(QPainter& p, const detail::StampLayer& layer) {
   QPaintEngine* const engine = p.paintEngine();
   if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping()) return false;
   QPaintDevice* const device = engine->paintDevice();
@@ -647,12 +656,12 @@ bool PainterGraphics::BlendLayerIntoImage(QPainter& p) {
     const int y1 = std::min(r.bottom() + 1, stampsBox_.bottom() + 1) - top;
     for (int y = y0; y < y1; ++y) {
       const auto yi = static_cast<std::size_t>(y);
-      const int x0 = std::max(inkFrom_[yi], r.left() - left);
-      const int x1 = std::min(inkTo_[yi], r.right() + 1 - left);
+      const int x0 = std::max(layer.inkFrom[yi], r.left() - left);
+      const int x1 = std::min(layer.inkTo[yi], r.right() + 1 - left);
       if (x1 <= x0) continue;
       // Layer column x is the image's column left + x.
       QRgb* const out = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(top + y) * stride) + left + x0;
-      const std::uint8_t* const in = layer_ + yi * W + x0;
+      const std::uint8_t* const in = layer.coverage.data() + yi * W + x0;
       const auto blend = [out, in, x0, &painted, solid](int from, int to) {
         for (int x = from - x0; x < to - x0; ++x) {
           const unsigned a = in[x];
@@ -664,8 +673,8 @@ bool PainterGraphics::BlendLayerIntoImage(QPainter& p) {
         }
       };
       int x = x0;
-      const SolidRun* const runs = solid_.data() + yi * kSolidRuns;
-      for (int k = 0; k < solidCount_[yi] && x < x1; ++k) {
+      const detail::StampLayer::Run* const runs = layer.runs.data() + yi * detail::StampLayer::kRuns;
+      for (int k = 0; k < layer.runCount[yi] && x < x1; ++k) {
         if (runs[k].to <= x) continue;
         if (runs[k].from >= x1) break;
         blend(x, runs[k].from);
@@ -683,14 +692,15 @@ bool PainterGraphics::BlendLayerIntoImage(QPainter& p) {
 // Blends the layer through the painter, as premultiplied images in bands of rows, each
 // as wide as its inked pixels, so that a slanting cloud does not blend the empty corners
 // of its box.
-void PainterGraphics::BlendLayerAsImages(QPainter& p) {
+void PainterGraphics::BlendLayerAsImages(QPainter& p, detail::StampLayer& layer) {
   const auto W = static_cast<std::size_t>(stampsBox_.width());
   const int H = stampsBox_.height();
   for (int y = 0; y < H; ++y) {
     const auto yi = static_cast<std::size_t>(y);
-    const SolidRun* const runs = solid_.data() + yi * kSolidRuns;
-    for (int k = 0; k < solidCount_[yi]; ++k) {
-      std::fill(layer_ + yi * W + runs[k].from, layer_ + yi * W + runs[k].to, std::uint8_t{255});
+    const detail::StampLayer::Run* const runs = layer.runs.data() + yi * detail::StampLayer::kRuns;
+    std::uint8_t* const row = layer.coverage.data() + yi * W;
+    for (int k = 0; k < layer.runCount[yi]; ++k) {
+      std::fill(row + runs[k].from, row + runs[k].to, std::uint8_t{255});
     }
   }
   const std::array<QRgb, 256> painted = PaintedByCoverage(stampsColor_);
@@ -703,22 +713,22 @@ void PainterGraphics::BlendLayerAsImages(QPainter& p) {
     int bx0 = static_cast<int>(W), bx1 = 0;
     for (int y = y0; y < y1; ++y) {
       const auto yi = static_cast<std::size_t>(y);
-      if (inkTo_[yi] <= inkFrom_[yi]) continue;
-      bx0 = std::min(bx0, inkFrom_[yi]);
-      bx1 = std::max(bx1, inkTo_[yi]);
+      if (layer.inkTo[yi] <= layer.inkFrom[yi]) continue;
+      bx0 = std::min(bx0, layer.inkFrom[yi]);
+      bx1 = std::max(bx1, layer.inkTo[yi]);
     }
     if (bx1 <= bx0) continue;
-    band_ = QImage(bx1 - bx0, y1 - y0, QImage::Format_ARGB32_Premultiplied);
-    if (band_.isNull()) continue;
+    QImage band(bx1 - bx0, y1 - y0, QImage::Format_ARGB32_Premultiplied);
+    if (band.isNull()) continue;
     for (int y = y0; y < y1; ++y) {
       const auto yi = static_cast<std::size_t>(y);
-      auto* row = reinterpret_cast<QRgb*>(band_.scanLine(y - y0));
+      auto* row = reinterpret_cast<QRgb*>(band.scanLine(y - y0));
       // Pixels outside the row's inked ones are left clear.
       std::fill(row, row + (bx1 - bx0), QRgb{0});
-      const std::uint8_t* in = layer_ + yi * W;
-      for (int x = inkFrom_[yi]; x < inkTo_[yi]; ++x) row[x - bx0] = painted[in[x]];
+      const std::uint8_t* in = layer.coverage.data() + yi * W;
+      for (int x = layer.inkFrom[yi]; x < layer.inkTo[yi]; ++x) row[x - bx0] = painted[in[x]];
     }
-    p.drawImage(QPointF(stampsBox_.left() + bx0 - stampsShift_.x(), stampsBox_.top() + y0 - stampsShift_.y()), band_);
+    p.drawImage(QPointF(stampsBox_.left() + bx0 - stampsShift_.x(), stampsBox_.top() + y0 - stampsShift_.y()), band);
   }
   p.setWorldTransform(QTransform());
 }

@@ -34,6 +34,7 @@ namespace orsolan {
 
 namespace detail {
 struct OvalMask;
+struct StampLayer;
 struct OvalKey {
   double w = 0, h = 0;  // device pixels
   double scale = 1;     // device pixels per drawing pixel
@@ -100,10 +101,9 @@ class PainterGraphics : public Graphics {
   bool StampOval(QPainter& p, double x, double y, double w, double h);
   bool FillPolygonInBands(QPainter& p, const QPolygonF& polygon);
   void FlushStamps();
-  void LayStamps();
-  void AddSolidRun(std::size_t y, int from, int to);
-  bool BlendLayerIntoImage(QPainter& p);
-  void BlendLayerAsImages(QPainter& p);
+  detail::StampLayer& LayStamps();
+  bool BlendLayerIntoImage(QPainter& p, const detail::StampLayer& layer);
+  void BlendLayerAsImages(QPainter& p, detail::StampLayer& layer);
 
   QPainter* painter_ = nullptr;        // borrowed
   QPaintDevice* device_ = nullptr;     // own painter's device
@@ -142,19 +142,6 @@ class PainterGraphics : public Graphics {
   // The masks of the oval size last stamped, by offset from the pixel grid (fy, fx).
   detail::OvalKey recentKey_;
   std::array<std::shared_ptr<const detail::OvalMask>, 16 * 16> recentMasks_;
-  // Buffers of FlushStamps, kept between flushes: the pending ovals' combined coverage in
-  // rows as wide as stampsBox_ (bytes the application keeps, which every paint's ovals
-  // share, as they are only stamped on its thread), each row's inked pixels [inkFrom_,
-  // inkTo_), and each row's fully covered runs, up to kSolidRuns of them.
-  static constexpr int kSolidRuns = 4;
-  struct SolidRun {
-    int from = 0, to = 0;
-  };
-  std::uint8_t* layer_ = nullptr;
-  std::vector<int> inkFrom_, inkTo_;
-  std::vector<SolidRun> solid_;
-  std::vector<std::uint8_t> solidCount_;
-  QImage band_;
 };
 
 }  // namespace orsolan
