@@ -541,15 +541,19 @@ detail::StampLayer& PainterGraphics::LayStamps() {
     if (to > inkTo[y]) std::fill(row + std::exchange(inkTo[y], to), row + to, std::uint8_t{0});
   };
 
+  const int boxLeft = stampsBox_.left();
+  const int boxTop = stampsBox_.top();
+
   // The covered runs.
   for (const PendingStamp& st : stamps_) {
     const OvalMask& m = *st.mask;
-    const int left = st.x - stampsBox_.left();
-    const auto top = static_cast<std::size_t>(st.y - stampsBox_.top());
+    const OvalMask::Row* const rows = m.rows.data();
+    const int left = st.x - boxLeft;
+    const auto top = static_cast<std::size_t>(st.y - boxTop);
     for (std::size_t r = m.firstSolid; r < m.lastSolid; ++r) {
       const std::size_t y = top + r;
-      const int from = left + m.rows[r].solidFrom;
-      const int to = left + m.rows[r].solidTo;
+      const int from = left + rows[r].solidFrom;
+      const int to = left + rows[r].solidTo;
       Run& first = allRuns[y * kRuns];
       if (counts[y] == 1 && from <= first.to && first.from <= to) {
         // Mostly the new run joins the row's only one.
@@ -565,18 +569,22 @@ detail::StampLayer& PainterGraphics::LayStamps() {
   // Meanwhile [inkFrom, inkTo) holds the pixels of the row cleared so far.
   for (const PendingStamp& st : stamps_) {
     const OvalMask& m = *st.mask;
-    const int left = st.x - stampsBox_.left();
-    const auto top = static_cast<std::size_t>(st.y - stampsBox_.top());
-    for (std::size_t r = m.firstInked; r < m.lastInked; ++r) {
+    const OvalMask::Row* const rows = m.rows.data();
+    const std::uint8_t* const maskCoverage = m.coverage.data();
+    const auto maskWidth = static_cast<std::size_t>(m.width);
+    const std::size_t firstInked = m.firstInked, lastInked = m.lastInked;
+    const int left = st.x - boxLeft;
+    const auto top = static_cast<std::size_t>(st.y - boxTop);
+    for (std::size_t r = firstInked; r < lastInked; ++r) {
       const std::size_t y = top + r;
-      int from = left + m.rows[r].from;
-      const int end = left + m.rows[r].to;
+      int from = left + rows[r].from;
+      const int end = left + rows[r].to;
       const Run* const runs = allRuns + y * kRuns;
       const int n = counts[y];
       if (n == 1 && runs[0].from <= from && end <= runs[0].to) continue;  // mostly so
       clear(y, from, end);
       std::uint8_t* const out = coverage + y * W;
-      const std::uint8_t* const in = m.coverage.data() + r * static_cast<std::size_t>(m.width);
+      const std::uint8_t* const in = maskCoverage + r * maskWidth;
       const auto combine = [out, in, left](int x0, int x1) {
         for (int x = x0; x < x1; ++x) out[x] = CoverageOver(out[x], in[x - left]);
       };
