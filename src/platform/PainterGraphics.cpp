@@ -8,15 +8,20 @@
 #include <QHashFunctions>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegion>
 #include <QStaticText>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <numbers>
+#include <utility>
 
 #include "model/Numeric.h"
 #include "platform/Fonts.h"
@@ -27,14 +32,44 @@
 namespace orsolan {
 
 // An oval's antialiased coverage, 0 .. 255 per pixel, with each row's inked run
-// [from, to) and its fully covered run [solidFrom, solidTo) (one run: an oval is convex).
+// [from, to) and its fully covered run [solidFrom, solidTo) (one run: an oval is convex),
+// the rows [firstInked, lastInked) that hold ink and [firstSolid, lastSolid) that hold a
+// covered run.
 struct detail::OvalMask {
+  struct Row {
+    int from = 0, to = 0, solidFrom = 0, solidTo = 0;
+  };
   int width = 0, height = 0;
   std::vector<std::uint8_t> coverage;
-  std::vector<int> from, to, solidFrom, solidTo;
+  std::vector<Row> rows;
+  std::size_t firstInked = 0, lastInked = 0;
+  std::size_t firstSolid = 0, lastSolid = 0;
 };
 
-size_t detail::qHash(const OvalKey& k, size_t seed) { return qHashMulti(seed, k.w, k.h, k.scale, k.fx, k.fy); }
+// The layer FlushStamps lays the pending ovals into: their combined coverage in rows as
+// wide as their box, and for each row its inked pixels [inkFrom, inkTo) and its fully
+// covered runs, up to kRuns of them, in order and apart. One is kept for the
+// application (ovals are only stamped on its thread) at the largest size yet, so that a
+// paint neither allocates nor clears it anew.
+struct detail::StampLayer {
+  static constexpr int kRuns = 4;
+  struct Run {
+    int from = 0, to = 0;
+  };
+  std::vector<std::uint8_t> coverage;
+  std::vector<int> inkFrom, inkTo;
+  std::vector<Run> runs;             // kRuns a row
+  std::vector<std::uint8_t> runCount;
+
+  void clear() { *this = StampLayer(); }
+  void AddRun(std::size_t y, int from, int to);
+};
+
+// Keys hold positive finite sizes and scales, so equal keys have equal bits.
+size_t detail::qHash(const OvalKey& k, size_t seed) {
+  const auto bits = [](double v) { return std::bit_cast<quint64>(v); };
+  return qHashMulti(seed, bits(k.w), bits(k.h), bits(k.scale), k.fx, k.fy);
+}
 
 namespace {
 
@@ -143,24 +178,23 @@ std::shared_ptr<const OvalMask> RenderOval(const OvalKey& k) {
     }
     if (to <= from) from = to = 0;
     if (solidTo <= solidFrom) solidFrom = solidTo = 0;
-    mask->from.push_back(from);
-    mask->to.push_back(to);
-    mask->solidFrom.push_back(solidFrom);
-    mask->solidTo.push_back(solidTo);
+    mask->rows.push_back({from, to, solidFrom, solidTo});
+    if (to > from) {
+      if (mask->lastInked == 0) mask->firstInked = static_cast<std::size_t>(y);
+      mask->lastInked = static_cast<std::size_t>(y) + 1;
+    }
+    if (solidTo > solidFrom) {
+      if (mask->lastSolid == 0) mask->firstSolid = static_cast<std::size_t>(y);
+      mask->lastSolid = static_cast<std::size_t>(y) + 1;
+    }
   }
   return mask;
 }
 
-// Coverage b combined with a further coverage a: b + a (255 - b) / 255, rounded, at
-// [b << 8 | a].
-const std::array<std::uint8_t, 256 * 256>& CoverageOver() {
-  static const auto table = [] {
-    std::array<std::uint8_t, 256 * 256> t{};
-    for (unsigned b = 0; b < 256; ++b)
-      for (unsigned a = 0; a < 256; ++a) t[b << 8 | a] = static_cast<std::uint8_t>(b + (a * (255 - b) + 127) / 255);
-    return t;
-  }();
-  return table;
+// Coverage b combined with a further coverage a: b + a (255 - b) / 255, rounded. The
+// division by 255 is a multiplication and a shift, exact for every such product.
+inline std::uint8_t CoverageOver(unsigned b, unsigned a) {
+  return static_cast<std::uint8_t>(b + (((a * (255 - b) + 127) * 0x8081u) >> 23));
 }
 
 // The kept masks and layouts belong to the application's thread and go with the
@@ -631,124 +665,280 @@ void PainterGraphics::FlushStamps() {
     stamps_.clear();
     return;
   }
-  const int W = stampsBox_.width();
-  const int H = stampsBox_.height();
-  // Drawing coordinates become device pixels (less the device's own shift), so images
-  // land on whole pixels without resampling.
-  p->setWorldTransform(QTransform::fromScale(1 / stampsScale_, 1 / stampsScale_));
-  const auto finish = [&] {
-    p->setWorldTransform(QTransform());
-    stamps_.clear();
-  };
   double inked = 0;
   for (const PendingStamp& s : stamps_) inked += static_cast<double>(s.mask->width) * s.mask->height;
-  if (static_cast<double>(W) * H > 3 * inked) {
+  if (static_cast<double>(stampsBox_.width()) * stampsBox_.height() > 3 * inked) {
     // Ovals far apart (molecules): each blended on its own, from a kept painted image.
+    // Drawing coordinates become device pixels (less the device's own shift), so images
+    // land on whole pixels without resampling.
+    p->setWorldTransform(QTransform::fromScale(1 / stampsScale_, 1 / stampsScale_));
     for (const PendingStamp& s : stamps_) {
       if (const QImage* image = PaintedOval(s.key, *s.mask, stampsColor_)) {
         p->drawImage(QPointF(s.x - stampsShift_.x(), s.y - stampsShift_.y()), *image);
       }
     }
-    finish();
+    p->setWorldTransform(QTransform());
+    stamps_.clear();
     return;
   }
-  layer_.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
-  solidFrom_.assign(static_cast<std::size_t>(H), 0);
-  solidTo_.assign(static_cast<std::size_t>(H), 0);
-  inkFrom_.assign(static_cast<std::size_t>(H), W);
-  inkTo_.assign(static_cast<std::size_t>(H), 0);
-  // Calls row(mask, mask row, layer row, mask's left in the layer) for every inked row
-  // of every pending oval.
-  const auto eachInkedRow = [this](auto&& row) {
-    for (const PendingStamp& st : stamps_) {
-      const OvalMask& m = *st.mask;
-      const int left = st.x - stampsBox_.left();
-      const int top = st.y - stampsBox_.top();
-      for (int r = 0; r < m.height; ++r) {
-        const auto ri = static_cast<std::size_t>(r);
-        if (m.to[ri] > m.from[ri]) row(m, ri, static_cast<std::size_t>(top + r), left);
+  detail::StampLayer& layer = LayStamps();
+  if (!BlendLayerIntoImage(*p, layer)) BlendLayerAsImages(*p, layer);
+  stamps_.clear();
+}
+
+// Adds the fully covered run [from, to) to layer row y's runs, which stay in order and
+// apart: a run that touches others joins them, and one that finds the row full is left
+// out (its pixels are then combined like any other). Runs only grow, so a pixel once in
+// one stays in one.
+void detail::StampLayer::AddRun(std::size_t y, int from, int to) {
+  Run* const row = runs.data() + y * kRuns;
+  std::uint8_t& n = runCount[y];
+  int i = 0;
+  while (i < n && row[i].to < from) ++i;
+  int j = i;
+  while (j < n && row[j].from <= to) ++j;
+  if (j > i) {
+    row[i].from = std::min(row[i].from, from);
+    row[i].to = std::max(row[j - 1].to, to);
+    std::copy(row + j, row + n, row + i + 1);
+    n = static_cast<std::uint8_t>(n - (j - i - 1));
+  } else if (n < kRuns) {
+    std::copy_backward(row + i, row + n, row + n + 1);
+    row[i] = {from, to};
+    ++n;
+  }
+}
+
+// Lays the pending ovals into the application's layer: each row's fully covered runs,
+// its inked pixels and, outside the runs, the coverages combined. The coverage means
+// nothing inside the runs, and outside the inked pixels it is left as it was.
+detail::StampLayer& PainterGraphics::LayStamps() {
+  using Run = detail::StampLayer::Run;
+  constexpr int kRuns = detail::StampLayer::kRuns;
+  detail::StampLayer& layer = ApplicationStore<detail::StampLayer>();
+  const auto W = static_cast<std::size_t>(stampsBox_.width());
+  const auto H = static_cast<std::size_t>(stampsBox_.height());
+  if (layer.coverage.size() < W * H) layer.coverage.resize(W * H);
+  if (layer.runs.size() < H * kRuns) layer.runs.resize(H * kRuns);
+  layer.runCount.assign(H, 0);
+  layer.inkFrom.assign(H, static_cast<int>(W));
+  layer.inkTo.assign(H, 0);
+  std::uint8_t* const coverage = layer.coverage.data();
+  Run* const allRuns = layer.runs.data();
+  std::uint8_t* const counts = layer.runCount.data();
+  int* const inkFrom = layer.inkFrom.data();
+  int* const inkTo = layer.inkTo.data();
+  // Widens row y's pixels cleared so far, [inkFrom, inkTo), to take in [from, to).
+  const auto clear = [&](std::size_t y, int from, int to) {
+    std::uint8_t* const row = coverage + y * W;
+    if (inkTo[y] <= inkFrom[y]) {
+      std::fill(row + from, row + to, std::uint8_t{0});
+      inkFrom[y] = from;
+      inkTo[y] = to;
+      return;
+    }
+    if (from < inkFrom[y]) std::fill(row + from, row + std::exchange(inkFrom[y], from), std::uint8_t{0});
+    if (to > inkTo[y]) std::fill(row + std::exchange(inkTo[y], to), row + to, std::uint8_t{0});
+  };
+
+  const int boxLeft = stampsBox_.left();
+  const int boxTop = stampsBox_.top();
+
+  // The covered runs.
+  for (const PendingStamp& st : stamps_) {
+    const OvalMask& m = *st.mask;
+    const OvalMask::Row* const rows = m.rows.data();
+    const int left = st.x - boxLeft;
+    const auto top = static_cast<std::size_t>(st.y - boxTop);
+    for (std::size_t r = m.firstSolid; r < m.lastSolid; ++r) {
+      const std::size_t y = top + r;
+      const int from = left + rows[r].solidFrom;
+      const int to = left + rows[r].solidTo;
+      Run& first = allRuns[y * kRuns];
+      if (counts[y] == 1 && from <= first.to && first.from <= to) {
+        // Mostly the new run joins the row's only one.
+        first.from = std::min(first.from, from);
+        first.to = std::max(first.to, to);
+      } else if (to > from) {
+        layer.AddRun(y, from, to);
       }
     }
-  };
-  // The covered run of each row: the union of the ovals' fully covered runs where they
-  // touch (where they do not, the wider is kept and the other's pixels are simply
-  // worked out below like any other).
-  eachInkedRow([this](const OvalMask& m, std::size_t ri, std::size_t y, int left) {
-    inkFrom_[y] = std::min(inkFrom_[y], left + m.from[ri]);
-    inkTo_[y] = std::max(inkTo_[y], left + m.to[ri]);
-    const int nf = m.solidFrom[ri] + left;
-    const int nt = m.solidTo[ri] + left;
-    if (nt <= nf) return;
-    int& f = solidFrom_[y];
-    int& t = solidTo_[y];
-    if (t <= f) {
-      f = nf;
-      t = nt;
-    } else if (nf <= t && nt >= f) {
-      f = std::min(f, nf);
-      t = std::max(t, nt);
-    } else if (nt - nf > t - f) {
-      f = nf;
-      t = nt;
-    }
-  });
-  // Every other inked pixel: the coverages combined, whatever their order.
-  const std::array<std::uint8_t, 256 * 256>& over = CoverageOver();
-  eachInkedRow([this, W, &over](const OvalMask& m, std::size_t ri, std::size_t y, int left) {
-    const int from = m.from[ri];
-    const int to = m.to[ri];
-    std::uint8_t* const out = layer_.data() + y * static_cast<std::size_t>(W) + left;
-    const std::uint8_t* const in = m.coverage.data() + ri * static_cast<std::size_t>(m.width);
-    // Pixels left and right of the row's covered run; those inside it end up covered.
-    const int covFrom = std::clamp(solidFrom_[y] - left, from, to);
-    const int covTo = std::clamp(solidTo_[y] - left, covFrom, to);
-    const auto combine = [out, in, &over](int x0, int x1) {
-      for (int x = x0; x < x1; ++x) out[x] = over[static_cast<std::size_t>(out[x]) << 8 | in[x]];
-    };
-    if (solidTo_[y] > solidFrom_[y]) {
-      combine(from, covFrom);
-      combine(covTo, to);
-    } else {
-      combine(from, to);
-    }
-  });
-  for (int y = 0; y < H; ++y) {
-    const auto yi = static_cast<std::size_t>(y);
-    if (solidTo_[yi] > solidFrom_[yi]) {
-      std::fill(layer_.begin() + static_cast<std::ptrdiff_t>(yi * static_cast<std::size_t>(W)) + solidFrom_[yi],
-                layer_.begin() + static_cast<std::ptrdiff_t>(yi * static_cast<std::size_t>(W)) + solidTo_[yi],
-                std::uint8_t{255});
+  }
+
+  // Every inked pixel outside the runs: the coverages combined, whatever their order.
+  // Meanwhile [inkFrom, inkTo) holds the pixels of the row cleared so far.
+  for (const PendingStamp& st : stamps_) {
+    const OvalMask& m = *st.mask;
+    const OvalMask::Row* const rows = m.rows.data();
+    const std::uint8_t* const maskCoverage = m.coverage.data();
+    const auto maskWidth = static_cast<std::size_t>(m.width);
+    const std::size_t firstInked = m.firstInked, lastInked = m.lastInked;
+    const int left = st.x - boxLeft;
+    const auto top = static_cast<std::size_t>(st.y - boxTop);
+    for (std::size_t r = firstInked; r < lastInked; ++r) {
+      const std::size_t y = top + r;
+      int from = left + rows[r].from;
+      const int end = left + rows[r].to;
+      const Run* const runs = allRuns + y * kRuns;
+      const int n = counts[y];
+      if (n == 1 && runs[0].from <= from && end <= runs[0].to) continue;  // mostly so
+      clear(y, from, end);
+      std::uint8_t* const out = coverage + y * W;
+      const std::uint8_t* const in = maskCoverage + r * maskWidth;
+      const auto combine = [out, in, left](int x0, int x1) {
+        for (int x = x0; x < x1; ++x) out[x] = CoverageOver(out[x], in[x - left]);
+      };
+      // The stretches before, between and after the runs, each empty when the oval's row
+      // does not reach it.
+      for (int k = 0; k < n; ++k) {
+        combine(from, std::min(end, runs[k].from));
+        from = std::max(from, runs[k].to);
+      }
+      combine(from, end);
     }
   }
-  // The colour premultiplied by each coverage.
+
+  // The inked pixels reach over the runs too; those not yet cleared are cleared.
+  for (std::size_t y = 0; y < H; ++y) {
+    const int n = counts[y];
+    if (n > 0) clear(y, allRuns[y * kRuns].from, allRuns[y * kRuns + static_cast<std::size_t>(n) - 1].to);
+  }
+  return layer;
+}
+
+namespace {
+
+// Each channel of `pixel` scaled by a / 255, rounded as the raster engine rounds.
+inline QRgb ScaledPixel(QRgb pixel, unsigned a) {
+  std::uint32_t rb = (pixel & 0xff00ffu) * a;
+  rb = ((rb + ((rb >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+  std::uint32_t ag = ((pixel >> 8) & 0xff00ffu) * a;
+  ag = (ag + ((ag >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+  return ag | rb;
+}
+
+// Sets n pixels to one colour, four at a time.
+void FillPixels(QRgb* out, int n, QRgb color) {
+  const std::array<QRgb, 4> four{color, color, color, color};
+  int i = 0;
+  for (; i + 4 <= n; i += 4) std::memcpy(out + i, four.data(), sizeof four);
+  for (; i < n; ++i) out[i] = color;
+}
+
+// The colour premultiplied by each coverage.
+std::array<QRgb, 256> PaintedByCoverage(QRgb color) {
   std::array<QRgb, 256> painted{};
-  const int cr = qRed(stampsColor_), cg = qGreen(stampsColor_), cb = qBlue(stampsColor_);
+  const int cr = qRed(color), cg = qGreen(color), cb = qBlue(color);
   for (int a = 0; a < 256; ++a) {
     painted[static_cast<std::size_t>(a)] = qRgba((cr * a + 127) / 255, (cg * a + 127) / 255, (cb * a + 127) / 255, a);
   }
-  // Blended in bands of rows, each as wide as its inked pixels, so that a slanting
-  // cloud does not blend the empty corners of its box.
+  return painted;
+}
+
+}  // namespace
+
+// Blends the layer straight into the image the painter draws on, when it is one of
+// 32-bit pixels clipped by no more than the system's clip: as a premultiplied image of
+// the layer blended over it would, and the covered runs simply filled. Returns false,
+// having drawn nothing, otherwise.
+bool PainterGraphics::BlendLayerIntoImage(QPainter& p, const detail::StampLayer& layer) {
+  QPaintEngine* const engine = p.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping()) return false;
+  QPaintDevice* const device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return false;
+  const QImage& image = *static_cast<const QImage*>(device);
+  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied) return false;
+  // The painter draws into the image's own pixels, so they are written as it writes them.
+  auto* const bits = const_cast<uchar*>(image.constBits());
+  const qsizetype stride = image.bytesPerLine();
+  const QRegion systemClip = engine->systemClip();
+  const QRegion clip = systemClip.isEmpty() ? QRegion(image.rect()) : systemClip.intersected(image.rect());
+
+  const std::array<QRgb, 256> painted = PaintedByCoverage(stampsColor_);
+  const QRgb solid = painted[255];
+  const auto W = static_cast<std::size_t>(stampsBox_.width());
+  const int left = stampsBox_.left();
+  const int top = stampsBox_.top();
+  for (const QRect& r : clip) {
+    const int y0 = std::max(r.top(), top) - top;
+    const int y1 = std::min(r.bottom() + 1, stampsBox_.bottom() + 1) - top;
+    for (int y = y0; y < y1; ++y) {
+      const auto yi = static_cast<std::size_t>(y);
+      const int x0 = std::max(layer.inkFrom[yi], r.left() - left);
+      const int x1 = std::min(layer.inkTo[yi], r.right() + 1 - left);
+      if (x1 <= x0) continue;
+      // Layer column x is the image's column left + x.
+      QRgb* const out = reinterpret_cast<QRgb*>(bits + static_cast<qsizetype>(top + y) * stride) + left + x0;
+      const std::uint8_t* const in = layer.coverage.data() + yi * W + x0;
+      const auto blend = [out, in, x0, &painted, solid](int from, int to) {
+        for (int x = from - x0; x < to - x0; ++x) {
+          const unsigned a = in[x];
+          if (a == 255) {
+            out[x] = solid;
+          } else if (a != 0) {
+            out[x] = painted[a] + ScaledPixel(out[x], 255 - a);
+          }
+        }
+      };
+      int x = x0;
+      const detail::StampLayer::Run* const runs = layer.runs.data() + yi * detail::StampLayer::kRuns;
+      for (int k = 0; k < layer.runCount[yi] && x < x1; ++k) {
+        if (runs[k].to <= x) continue;
+        if (runs[k].from >= x1) break;
+        blend(x, runs[k].from);
+        const int from = std::max(x, runs[k].from);
+        const int to = std::min(runs[k].to, x1);
+        FillPixels(out + (from - x0), to - from, solid);
+        x = to;
+      }
+      blend(x, x1);
+    }
+  }
+  return true;
+}
+
+// Blends the layer through the painter, as premultiplied images in bands of rows, each
+// as wide as its inked pixels, so that a slanting cloud does not blend the empty corners
+// of its box.
+void PainterGraphics::BlendLayerAsImages(QPainter& p, detail::StampLayer& layer) {
+  const auto W = static_cast<std::size_t>(stampsBox_.width());
+  const int H = stampsBox_.height();
+  for (int y = 0; y < H; ++y) {
+    const auto yi = static_cast<std::size_t>(y);
+    const detail::StampLayer::Run* const runs = layer.runs.data() + yi * detail::StampLayer::kRuns;
+    std::uint8_t* const row = layer.coverage.data() + yi * W;
+    for (int k = 0; k < layer.runCount[yi]; ++k) {
+      std::fill(row + runs[k].from, row + runs[k].to, std::uint8_t{255});
+    }
+  }
+  const std::array<QRgb, 256> painted = PaintedByCoverage(stampsColor_);
+  // Drawing coordinates become device pixels (less the device's own shift), so images
+  // land on whole pixels without resampling.
+  p.setWorldTransform(QTransform::fromScale(1 / stampsScale_, 1 / stampsScale_));
   constexpr int kBand = 16;
   for (int y0 = 0; y0 < H; y0 += kBand) {
     const int y1 = std::min(H, y0 + kBand);
-    int bx0 = W, bx1 = 0;
+    int bx0 = static_cast<int>(W), bx1 = 0;
     for (int y = y0; y < y1; ++y) {
       const auto yi = static_cast<std::size_t>(y);
-      if (inkTo_[yi] <= inkFrom_[yi]) continue;
-      bx0 = std::min(bx0, inkFrom_[yi]);
-      bx1 = std::max(bx1, inkTo_[yi]);
+      if (layer.inkTo[yi] <= layer.inkFrom[yi]) continue;
+      bx0 = std::min(bx0, layer.inkFrom[yi]);
+      bx1 = std::max(bx1, layer.inkTo[yi]);
     }
     if (bx1 <= bx0) continue;
-    band_ = QImage(bx1 - bx0, y1 - y0, QImage::Format_ARGB32_Premultiplied);
-    if (band_.isNull()) continue;
+    QImage band(bx1 - bx0, y1 - y0, QImage::Format_ARGB32_Premultiplied);
+    if (band.isNull()) continue;
     for (int y = y0; y < y1; ++y) {
-      auto* row = reinterpret_cast<QRgb*>(band_.scanLine(y - y0));
-      const std::uint8_t* in = layer_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(W);
-      for (int x = bx0; x < bx1; ++x) row[x - bx0] = painted[in[x]];
+      const auto yi = static_cast<std::size_t>(y);
+      auto* row = reinterpret_cast<QRgb*>(band.scanLine(y - y0));
+      // Pixels outside the row's inked ones are left clear.
+      std::fill(row, row + (bx1 - bx0), QRgb{0});
+      const std::uint8_t* in = layer.coverage.data() + yi * W;
+      for (int x = layer.inkFrom[yi]; x < layer.inkTo[yi]; ++x) row[x - bx0] = painted[in[x]];
     }
-    p->drawImage(QPointF(stampsBox_.left() + bx0 - stampsShift_.x(), stampsBox_.top() + y0 - stampsShift_.y()), band_);
+    p.drawImage(QPointF(stampsBox_.left() + bx0 - stampsShift_.x(), stampsBox_.top() + y0 - stampsShift_.y()), band);
   }
-  finish();
+  p.setWorldTransform(QTransform());
 }
 
 void PainterGraphics::UseStrokePen(QPainter& p, QRgb color, double width) {
@@ -879,8 +1069,10 @@ void PainterGraphics::FillOval(double x, double y, double w, double h) {
 // Stamps the oval from a kept mask when the painter maps the drawing onto device pixels
 // by a plain scale and shift, and the oval is small enough to keep.
 bool PainterGraphics::StampOval(QPainter& p, double x, double y, double w, double h) {
-  if (!(w > 0 && h > 0) || !OnApplicationThread() || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
-      p.opacity() != 1 || !p.worldTransform().isIdentity()) {
+  // Ovals waiting were stamped on the application's thread, as this one is then too.
+  if (!(w > 0 && h > 0) || (stamps_.empty() && !OnApplicationThread()) ||
+      p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
+      !p.worldTransform().isIdentity()) {
     return false;
   }
   const QTransform& toDevice = p.deviceTransform();
@@ -891,27 +1083,30 @@ bool PainterGraphics::StampOval(QPainter& p, double x, double y, double w, doubl
   const double dx = x * scale + toDevice.dx();
   const double dy = y * scale + toDevice.dy();
   if (!(std::fabs(dx) < 1e6 && std::fabs(dy) < 1e6)) return false;
-  Integer ix = Trunc(std::floor(dx));
-  Integer iy = Trunc(std::floor(dy));
-  Integer fx = Trunc(std::round((dx - static_cast<double>(ix)) * kGridSteps));
-  Integer fy = Trunc(std::round((dy - static_cast<double>(iy)) * kGridSteps));
-  if (fx >= kGridSteps) {
-    fx -= kGridSteps;
-    ++ix;
+  // The oval's place to the nearest step of the grid's fraction, split into whole device
+  // pixels and the steps beyond them (0 .. kGridSteps - 1).
+  const Integer stepsX = Trunc(std::floor(dx * kGridSteps + 0.5));
+  const Integer stepsY = Trunc(std::floor(dy * kGridSteps + 0.5));
+  key.fx = static_cast<int>(stepsX & (kGridSteps - 1));
+  key.fy = static_cast<int>(stepsY & (kGridSteps - 1));
+  const auto ix = static_cast<int>((stepsX - key.fx) / kGridSteps);
+  const auto iy = static_cast<int>((stepsY - key.fy) / kGridSteps);
+  // The masks of the size last stamped are at hand by offset, so that ovals of one size
+  // in a row look each mask up in the cache once.
+  static_assert(std::tuple_size_v<decltype(recentMasks_)> == kGridSteps * kGridSteps);
+  if (!(key.w == recentKey_.w && key.h == recentKey_.h && key.scale == recentKey_.scale)) {
+    recentMasks_.fill(nullptr);
+    recentKey_ = key;
   }
-  if (fy >= kGridSteps) {
-    fy -= kGridSteps;
-    ++iy;
-  }
-  key.fx = static_cast<int>(fx);
-  key.fy = static_cast<int>(fy);
-  MaskPointer mask = KeptOval(key);
+  std::shared_ptr<const detail::OvalMask>& recent = recentMasks_[static_cast<std::size_t>(key.fy * kGridSteps + key.fx)];
+  if (!recent) recent = KeptOval(key);
+  MaskPointer mask = recent;
   if (!mask) return false;
 
-  const QRgb color = ToQColor(ForeColor).rgb();
+  const QRgb color = qRgb(ForeColor.r, ForeColor.g, ForeColor.b);
   const QPointF shift(toDevice.dx(), toDevice.dy());
   if (!stamps_.empty() && (stampsColor_ != color || stampsScale_ != scale || stampsShift_ != shift)) FlushStamps();
-  const QRect rect(static_cast<int>(ix), static_cast<int>(iy), mask->width, mask->height);
+  const QRect rect(ix, iy, mask->width, mask->height);
   if (stamps_.empty()) {
     stampsColor_ = color;
     stampsScale_ = scale;

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -37,6 +38,7 @@ class StringShape;
 
 namespace detail {
 struct OvalMask;
+struct StampLayer;
 struct OvalKey {
   double w = 0, h = 0;  // device pixels
   double scale = 1;     // device pixels per drawing pixel
@@ -105,6 +107,9 @@ class PainterGraphics : public Graphics {
   bool StampOval(QPainter& p, double x, double y, double w, double h);
   bool FillPolygonInBands(QPainter& p, const QPolygonF& polygon);
   void FlushStamps();
+  detail::StampLayer& LayStamps();
+  bool BlendLayerIntoImage(QPainter& p, const detail::StampLayer& layer);
+  void BlendLayerAsImages(QPainter& p, detail::StampLayer& layer);
 
   QPainter* painter_ = nullptr;        // borrowed
   QPaintDevice* device_ = nullptr;     // own painter's device
@@ -139,10 +144,9 @@ class PainterGraphics : public Graphics {
   double stampsScale_ = 1;             // device pixels per drawing pixel
   QPointF stampsShift_;                // the device's own shift
   QRect stampsBox_;                    // device pixels the pending ovals cover
-  // Buffers of FlushStamps, kept between flushes.
-  std::vector<std::uint8_t> layer_;
-  std::vector<int> solidFrom_, solidTo_, inkFrom_, inkTo_;
-  QImage band_;
+  // The masks of the oval size last stamped, by offset from the pixel grid (fy, fx).
+  detail::OvalKey recentKey_;
+  std::array<std::shared_ptr<const detail::OvalMask>, 16 * 16> recentMasks_;
 };
 
 }  // namespace orsolan

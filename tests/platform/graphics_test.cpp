@@ -387,3 +387,60 @@ TEST(Graphics, KeptPicturesServeOnlyTheirOwnGridsAndLabels) {
   gGridShift = 0;
   gGridRows = 6;
 }
+
+namespace {
+
+// Six stacks of puffs side by side in one colour, so that every row of the layer they
+// make holds more fully covered stretches than it keeps apart.
+void DrawStacksScene(Graphics& g) {
+  g.ForeColor = RGB(230, 230, 230);
+  for (int i = 0; i < 40; ++i)
+    for (int c = 0; c < 6; ++c) g.FillOval(4.3 + c * 32 + i * 0.13 * (c % 3), 150 - i * 0.7 - c * 3, 24 + 2 * c, 16);
+}
+
+}  // namespace
+
+// Stacked ovals of one colour reach the image whichever way the painter lets them: onto
+// the image itself, through a clip of the painter's own, and into a widget's region of
+// two pieces. Each way keeps the plain way's pixels up to noise, inside the clip only.
+TEST(Graphics, StackedOvalsMatchThePlainWayThroughEveryClip) {
+  SceneWidget widget;
+  widget.scene = DrawStacksScene;
+  widget.resize(200, 200);
+  const QRect clipRect(30, 95, 90, 40);
+  const QRegion region = QRegion(10, 90, 60, 30) + QRegion(100, 110, 80, 50);
+  enum class Way { Whole, PainterClip, WidgetRegion };
+  for (Way way : {Way::Whole, Way::PainterClip, Way::WidgetRegion}) {
+    for (int scale : {1, 2}) {
+      SCOPED_TRACE(::testing::Message() << "way " << static_cast<int>(way) << " at " << scale << "x");
+      std::array<QImage, 2> images;
+      for (bool plain : {false, true}) {
+        QImage& image = images[plain ? 1 : 0];
+        image = QImage(200 * scale, 200 * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        widget.plain = plain;
+        if (way == Way::WidgetRegion) {
+          // The region lands at its own place, over the white image.
+          widget.render(&image, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+          continue;
+        }
+        QPainter painter(&image);
+        if (way == Way::PainterClip) painter.setClipRect(clipRect);
+        PainterGraphics g(painter, 200, 200);
+        g.SetPlain(plain);
+        DrawStacksScene(g);
+      }
+      EXPECT_LE(MaxChannelDifference(images[0], images[1]), 24);
+      const QRect ink = InkBox(images[1]);
+      EXPECT_EQ(InkBox(images[0]), ink);
+      EXPECT_GT(ink.width(), 40 * scale);
+      const QRegion allowed = way == Way::Whole ? QRegion(0, 0, 200, 200) : way == Way::PainterClip ? QRegion(clipRect) : region;
+      int outside = 0;
+      for (int y = 0; y < images[0].height(); ++y)
+        for (int x = 0; x < images[0].width(); ++x)
+          if (images[0].pixel(x, y) != kWhite.rgb() && !allowed.contains(QPoint(x / scale, y / scale))) ++outside;
+      EXPECT_EQ(outside, 0);
+    }
+  }
+}
