@@ -305,6 +305,96 @@ const QStaticText& KeptText(const QString& text, const QFont& font, double scale
   return *kept;
 }
 
+// ---------------------------------------------------------------- inked texts
+
+// Bytes of text images kept.
+constexpr qsizetype kInkedTextBytes = 8 * 1024 * 1024;
+
+struct InkedTextKey {
+  QString text;
+  QFont font;
+  double scale = 1;   // device pixels per drawing pixel
+  // The text's top-left offset from the device pixel grid: a text drawn at the same
+  // offset inks the same pixels, shifted.
+  double fx = 0, fy = 0;
+  QRgb color = 0;
+  friend bool operator==(const InkedTextKey&, const InkedTextKey&) = default;
+};
+
+size_t qHash(const InkedTextKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.text, k.font, k.scale, k.fx, k.fy, k.color);
+}
+
+// A one-line text's inked pixels in its colour, as a premultiplied image to blend in one
+// go rather than glyph by glyph. Null when the text inks nothing or its glyphs are not
+// plain grey coverage (subpixel text), which only the painter can draw.
+struct InkedText {
+  QImage image;
+  QPoint offset;  // of the image's top-left from the device pixel of the text's top-left
+};
+
+// Draws `laidOut` (prepared for the key's scale) in white on black at the key's offset
+// from the grid, on an opaque image as on the device, and reads the coverage back: a
+// glyph blended in white over black leaves its coverage in every channel.
+InkedText Ink(const InkedTextKey& k, const QStaticText& laidOut) {
+  const int margin = static_cast<int>(Trunc(std::ceil(QFontMetricsF(k.font).height() * k.scale))) + 2;
+  const QSizeF size = laidOut.size() * k.scale;
+  if (!(size.width() < 8192 && size.height() < 8192)) return {};
+  QImage scratch(static_cast<int>(Trunc(std::ceil(size.width()))) + 2 * margin,
+                 static_cast<int>(Trunc(std::ceil(size.height()))) + 2 * margin, QImage::Format_RGB32);
+  if (scratch.isNull()) return {};
+  scratch.fill(Qt::black);
+  scratch.setDevicePixelRatio(k.scale);
+  {
+    QPainter p(&scratch);
+    SetUp(p);
+    p.setFont(k.font);
+    p.setPen(QPen(Qt::white));
+    p.drawStaticText(QPointF((margin + k.fx) / k.scale, (margin + k.fy) / k.scale), laidOut);
+  }
+  int left = scratch.width(), right = 0, top = scratch.height(), bottom = 0;
+  for (int y = 0; y < scratch.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    for (int x = 0; x < scratch.width(); ++x) {
+      const QRgb c = row[x] & 0xffffff;
+      if (c == 0) continue;
+      if (qRed(c) != qGreen(c) || qRed(c) != qBlue(c)) return {};
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  if (right <= left) return {};
+  InkedText inked{QImage(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied),
+                  QPoint(left - margin, top - margin)};
+  if (inked.image.isNull()) return {};
+  std::array<QRgb, 256> painted{};
+  const int cr = qRed(k.color), cg = qGreen(k.color), cb = qBlue(k.color);
+  for (int a = 0; a < 256; ++a) {
+    painted[static_cast<std::size_t>(a)] = qRgba((cr * a + 127) / 255, (cg * a + 127) / 255, (cb * a + 127) / 255, a);
+  }
+  for (int y = top; y < bottom; ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    auto* out = reinterpret_cast<QRgb*>(inked.image.scanLine(y - top));
+    for (int x = left; x < right; ++x) out[x - left] = painted[static_cast<std::size_t>(qRed(in[x]))];
+  }
+  return inked;
+}
+
+QCache<InkedTextKey, InkedText>& InkedTextCache() {
+  return ApplicationStore<QCache<InkedTextKey, InkedText>, kInkedTextBytes>();
+}
+
+const InkedText* KeptInkedText(const InkedTextKey& k, const QFont& font) {
+  QCache<InkedTextKey, InkedText>& cache = InkedTextCache();
+  if (const InkedText* kept = cache.object(k)) return kept;
+  auto inked = std::make_unique<InkedText>(Ink(k, KeptText(k.text, font, k.scale)));
+  const qsizetype bytes = inked->image.sizeInBytes() + 64;
+  const InkedText* kept = inked.get();
+  return cache.insert(k, inked.release(), bytes) ? kept : nullptr;
+}
+
 // Fonts with their ascent, kept per family, size, weight and slant.
 struct KeptFont {
   QFont font;
@@ -824,7 +914,34 @@ void PainterGraphics::DrawString(const QString& text, double x, double y) {
   }
   if (fontAscent_ < 0) fontAscent_ = QFontMetricsF(font_).ascent();
   // A kept text is placed by its top-left corner, the baseline one ascent below.
-  p->drawStaticText(QPointF(x, y - fontAscent_), KeptText(text, font_, device.m11()));
+  const QPointF topLeft(x, y - fontAscent_);
+  if (DrawInkedText(*p, text, topLeft)) return;
+  p->drawStaticText(topLeft, KeptText(text, font_, device.m11()));
+}
+
+// Blends the text's kept inked pixels where the painter would ink them, when the
+// painter draws on an image (on a widget Qt may ink subpixel glyphs that an image of
+// grey coverage cannot hold).
+bool PainterGraphics::DrawInkedText(QPainter& p, const QString& text, QPointF topLeft) {
+  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
+      !p.worldTransform().isIdentity() || !p.device() || p.device()->devType() == QInternal::Widget) {
+    return false;
+  }
+  const QTransform& toDevice = p.deviceTransform();
+  const QPointF at = toDevice.map(topLeft);
+  if (!(std::fabs(at.x()) < 1e6 && std::fabs(at.y()) < 1e6)) return false;
+  const double ix = std::floor(at.x());
+  const double iy = std::floor(at.y());
+  const InkedTextKey key{text, font_, toDevice.m11(), at.x() - ix, at.y() - iy, ToQColor(ForeColor).rgb()};
+  const InkedText* inked = KeptInkedText(key, font_);
+  if (!inked || inked->image.isNull()) return false;
+  // In device pixels (less the device's own shift), so the image lands without resampling.
+  const double scale = toDevice.m11();
+  p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+  p.drawImage(QPointF(ix + inked->offset.x() - toDevice.dx(), iy + inked->offset.y() - toDevice.dy()),
+              inked->image);
+  p.setWorldTransform(QTransform());
+  return true;
 }
 
 void PainterGraphics::DrawPicture(const Picture& picture, double x, double y, double w, double h) {

@@ -14,7 +14,9 @@
 // pixel), and ovals of one colour drawn one after another are blended as one layer;
 // large polygons are filled plainly where they cover whole pixels, antialiased only
 // near their edges;
-// one-line texts are laid out once and kept. Waiting lines and ovals are drawn by the
+// one-line texts are laid out once and kept, and on images they are blended whole from
+// kept images of their inked pixels, per text, font, colour and offset from the pixel
+// grid. Waiting lines and ovals are drawn by the
 // next call of another kind, End() or the destructor. The pixels are those of the plain
 // way (SetPlain), or differ from them by antialiasing noise on edges only.
 #include <QImage>
@@ -98,6 +100,7 @@ class PainterGraphics : public Graphics {
   void FlushLines();
   bool StampOval(QPainter& p, double x, double y, double w, double h);
   bool FillPolygonInBands(QPainter& p, const QPolygonF& polygon);
+  bool DrawInkedText(QPainter& p, const QString& text, QPointF topLeft);
   void FlushStamps();
 
   QPainter* painter_ = nullptr;        // borrowed

@@ -333,3 +333,59 @@ TEST(Graphics, LargePolygonsMatchThePlainWayOnAShiftedScaledDevice) {
     EXPECT_EQ(InkBox(images[0]), InkBox(images[1]));
   }
 }
+
+namespace {
+
+// Texts in several faces, sizes and colours at whole and fractional places, one of them
+// twice, on an image device painted directly.
+void DrawTextScene(Graphics& g) {
+  g.ForeColor = RGB(255, 255, 240);
+  g.FillRect(0, 0, g.Width(), g.Height());
+  const struct {
+    double size;
+    bool bold;
+    Color color;
+    double x, y;
+    const char* text;
+  } texts[] = {{12, false, RGB(75, 75, 75), 10, 20, "1000"},
+               {16, false, RGB(0, 0, 255), 20.25, 45.5, "Temperature [ºC]"},
+               {18, false, RGB(255, 125, 0), 33.2278, 70.2101, "+29.1ºC"},
+               {18, false, RGB(255, 0, 255), 33.2278, 95.7, "+29.1ºC"},
+               {14, true, RGB(255, 0, 0), 101.613, 120.37, "Dew Point  ="},
+               {12, false, RGB(75, 75, 75), 150.9, 150.01, "12 km"},
+               {12, false, RGB(75, 75, 75), 150.9, 170.49, "12 km"}};
+  for (const auto& t : texts) {
+    g.TextSize = t.size;
+    g.Bold = t.bold;
+    g.ForeColor = t.color;
+    g.DrawString(QString::fromUtf8(t.text), t.x, t.y);
+  }
+}
+
+QImage DrawnOnImage(void (*scene)(Graphics&), int scale, bool plain) {
+  QImage image(200 * scale, 200 * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PainterGraphics g(painter, 200, 200);
+  g.SetPlain(plain);
+  scene(g);
+  return image;
+}
+
+}  // namespace
+
+// Texts blended whole from kept images of their inked pixels leave the pixels the
+// painter inks glyph by glyph: the same at 1x, within a rounding step at 2x, the first
+// time and when kept.
+TEST(Graphics, KeptTextsInkThePixelsOfThePlainWay) {
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    const QImage plain = DrawnOnImage(DrawTextScene, scale, true);
+    const QImage first = DrawnOnImage(DrawTextScene, scale, false);
+    const QImage kept = DrawnOnImage(DrawTextScene, scale, false);
+    EXPECT_NE(InkBox(plain, QColor(255, 255, 240)), QRect());
+    EXPECT_EQ(first, kept);
+    EXPECT_LE(MaxChannelDifference(plain, first), scale == 1 ? 0 : 2);
+  }
+}
