@@ -335,9 +335,12 @@ struct InkedText {
 
 // Draws `laidOut` (prepared for the key's scale) in white on black at the key's offset
 // from the grid, on an opaque image as on the device, and reads the coverage back: a
-// glyph blended in white over black leaves its coverage in every channel.
+// glyph blended in white over black leaves its coverage in every channel. The image
+// leaves a margin round the layout for glyphs that reach past it; a text that inks its
+// border might reach further and is left to the painter.
 InkedText Ink(const InkedTextKey& k, const QStaticText& laidOut) {
-  const int margin = static_cast<int>(Trunc(std::ceil(QFontMetricsF(k.font).height() * k.scale))) + 2;
+  const double em = k.font.pixelSize() > 0 ? k.font.pixelSize() : QFontMetricsF(k.font).height();
+  const int margin = static_cast<int>(Trunc(std::ceil(em * k.scale / 4))) + 2;
   const QSizeF size = laidOut.size() * k.scale;
   if (!(size.width() < 8192 && size.height() < 8192)) return {};
   QImage scratch(static_cast<int>(Trunc(std::ceil(size.width()))) + 2 * margin,
@@ -352,20 +355,24 @@ InkedText Ink(const InkedTextKey& k, const QStaticText& laidOut) {
     p.setPen(QPen(Qt::white));
     p.drawStaticText(QPointF((margin + k.fx) / k.scale, (margin + k.fy) / k.scale), laidOut);
   }
-  int left = scratch.width(), right = 0, top = scratch.height(), bottom = 0;
-  for (int y = 0; y < scratch.height(); ++y) {
+  const int w = scratch.width(), h = scratch.height();
+  int left = w, right = 0, top = h, bottom = 0;
+  for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-    for (int x = 0; x < scratch.width(); ++x) {
+    int from = 0, to = w;
+    while (from < w && (row[from] & 0xffffff) == 0) ++from;
+    if (from == w) continue;
+    while ((row[to - 1] & 0xffffff) == 0) --to;
+    for (int x = from; x < to; ++x) {
       const QRgb c = row[x] & 0xffffff;
-      if (c == 0) continue;
-      if (qRed(c) != qGreen(c) || qRed(c) != qBlue(c)) return {};
-      left = std::min(left, x);
-      right = std::max(right, x + 1);
-      top = std::min(top, y);
-      bottom = std::max(bottom, y + 1);
+      if (c != (c & 0xff) * 0x010101u) return {};  // subpixel coverage
     }
+    left = std::min(left, from);
+    right = std::max(right, to);
+    top = std::min(top, y);
+    bottom = y + 1;
   }
-  if (right <= left) return {};
+  if (right <= left || left == 0 || top == 0 || right == w || bottom == h) return {};
   InkedText inked{QImage(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied),
                   QPoint(left - margin, top - margin)};
   if (inked.image.isNull()) return {};
@@ -377,7 +384,7 @@ InkedText Ink(const InkedTextKey& k, const QStaticText& laidOut) {
   for (int y = top; y < bottom; ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
     auto* out = reinterpret_cast<QRgb*>(inked.image.scanLine(y - top));
-    for (int x = left; x < right; ++x) out[x - left] = painted[static_cast<std::size_t>(qRed(in[x]))];
+    for (int x = left; x < right; ++x) out[x - left] = painted[in[x] & 0xff];
   }
   return inked;
 }
