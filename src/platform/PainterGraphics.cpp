@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QStaticText>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -400,6 +401,59 @@ const InkedText* KeptInkedText(const InkedTextKey& k, const QFont& font) {
   const qsizetype bytes = inked->image.sizeInBytes() + 64;
   const InkedText* kept = inked.get();
   return cache.insert(k, inked.release(), bytes) ? kept : nullptr;
+}
+
+// A widget that paints one line of text in white, to see how painters on widgets ink it.
+class TextProbe : public QWidget {
+ public:
+  QFont textFont;
+  QString text;
+  QPointF at;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    SetUp(p);
+    p.setFont(textFont);
+    p.setPen(QPen(Qt::white));
+    p.drawText(at, text);
+  }
+};
+
+// Whether painters on widgets ink `font`'s glyphs at `scale` as painters on images do,
+// which kept text images need; not so where the platform gives widgets subpixel glyphs.
+// Found once per font and scale by drawing a sample both ways.
+bool WidgetsInkAsImages(const QFont& font, double scale) {
+  QHash<TextKey, bool>& known = ApplicationStore<QHash<TextKey, bool>>();
+  const TextKey key{QString(), font, scale};
+  if (const auto it = known.constFind(key); it != known.constEnd()) return *it;
+  TextProbe probe;
+  probe.textFont = font;
+  probe.text = QStringLiteral("Ag 0.5 km");
+  const QFontMetricsF metrics(font);
+  probe.at = QPointF(2.3, 2.6 + metrics.ascent());
+  probe.resize(static_cast<int>(Trunc(std::ceil(metrics.horizontalAdvance(probe.text)))) + 6,
+               static_cast<int>(Trunc(std::ceil(metrics.height()))) + 6);
+  const auto blank = [&] {
+    QImage image((probe.size() * scale).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    image.setDevicePixelRatio(scale);
+    return image;
+  };
+  QImage onWidget = blank();
+  probe.render(&onWidget, QPoint(), QRegion(), QWidget::RenderFlags());
+  QImage onImage = blank();
+  {
+    QPainter p(&onImage);
+    SetUp(p);
+    p.setFont(font);
+    p.setPen(QPen(Qt::white));
+    p.drawText(probe.at, probe.text);
+  }
+  const bool same = onWidget == onImage && onImage != blank();
+  if (known.size() > 256) known.clear();
+  known.insert(key, same);
+  return same;
 }
 
 // Fonts with their ascent, kept per family, size, weight and slant.
@@ -926,15 +980,15 @@ void PainterGraphics::DrawString(const QString& text, double x, double y) {
   p->drawStaticText(topLeft, KeptText(text, font_, device.m11()));
 }
 
-// Blends the text's kept inked pixels where the painter would ink them, when the
-// painter draws on an image (on a widget Qt may ink subpixel glyphs that an image of
-// grey coverage cannot hold).
+// Blends the text's kept inked pixels where the painter would ink them. (On a widget
+// the painter may ink subpixel glyphs, which an image of grey coverage cannot hold.)
 bool PainterGraphics::DrawInkedText(QPainter& p, const QString& text, QPointF topLeft) {
   if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
-      !p.worldTransform().isIdentity() || !p.device() || p.device()->devType() == QInternal::Widget) {
+      !p.worldTransform().isIdentity() || !p.device()) {
     return false;
   }
   const QTransform& toDevice = p.deviceTransform();
+  if (p.device()->devType() == QInternal::Widget && !WidgetsInkAsImages(font_, toDevice.m11())) return false;
   const QPointF at = toDevice.map(topLeft);
   if (!(std::fabs(at.x()) < 1e6 && std::fabs(at.y()) < 1e6)) return false;
   const double ix = std::floor(at.x());

@@ -377,15 +377,21 @@ QImage DrawnOnImage(void (*scene)(Graphics&), int scale, bool plain) {
 
 // Texts blended whole from kept images of their inked pixels leave the pixels the
 // painter inks glyph by glyph: the same at 1x, within a rounding step at 2x, the first
-// time and when kept.
+// time and when kept, on an image and on a widget drawn into a larger image at an offset.
 TEST(Graphics, KeptTextsInkThePixelsOfThePlainWay) {
+  SceneWidget widget;
+  widget.scene = DrawTextScene;
+  widget.resize(200, 200);
   for (int scale : {1, 2}) {
     SCOPED_TRACE(scale);
+    const int most = scale == 1 ? 0 : 2;
     const QImage plain = DrawnOnImage(DrawTextScene, scale, true);
     const QImage first = DrawnOnImage(DrawTextScene, scale, false);
     const QImage kept = DrawnOnImage(DrawTextScene, scale, false);
     EXPECT_NE(InkBox(plain, QColor(255, 255, 240)), QRect());
     EXPECT_EQ(first, kept);
-    EXPECT_LE(MaxChannelDifference(plain, first), scale == 1 ? 0 : 2);
+    EXPECT_LE(MaxChannelDifference(plain, first), most);
+    const auto onWidget = RenderedBothWays(widget, scale);
+    EXPECT_LE(MaxChannelDifference(onWidget[0], onWidget[1]), most);
   }
 }
