@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <numbers>
 
@@ -311,11 +312,18 @@ const QStaticText& KeptText(const QString& text, const QFont& font, double scale
 // Bytes of text images kept.
 constexpr qsizetype kInkedTextBytes = 8 * 1024 * 1024;
 
+// How a text is put down: laid out once and kept (DrawString), or drawn turned about
+// the start of its baseline (a StringShape).
+enum class TextKind { LaidOut, Turned };
+
 struct InkedTextKey {
+  TextKind kind = TextKind::LaidOut;
   QString text;
   QFont font;
-  double scale = 1;   // device pixels per drawing pixel
-  // The text's top-left offset from the device pixel grid: a text drawn at the same
+  // The painter's transform without its shift: a scale, and for turned texts a turn.
+  double m11 = 1, m12 = 0, m21 = 0, m22 = 1;
+  // The offset of the text's reference point (a laid-out text's top-left, the point a
+  // turned text is turned about) from the device pixel grid: a text drawn at the same
   // offset inks the same pixels, shifted.
   double fx = 0, fy = 0;
   QRgb color = 0;
@@ -323,7 +331,7 @@ struct InkedTextKey {
 };
 
 size_t qHash(const InkedTextKey& k, size_t seed = 0) {
-  return qHashMulti(seed, k.text, k.font, k.scale, k.fx, k.fy, k.color);
+  return qHashMulti(seed, static_cast<int>(k.kind), k.text, k.font, k.m11, k.m12, k.m21, k.m22, k.fx, k.fy, k.color);
 }
 
 // A one-line text's inked pixels in its colour, as a premultiplied image to blend in one
@@ -331,30 +339,40 @@ size_t qHash(const InkedTextKey& k, size_t seed = 0) {
 // plain grey coverage (subpixel text), which only the painter can draw.
 struct InkedText {
   QImage image;
-  QPoint offset;  // of the image's top-left from the device pixel of the text's top-left
+  QPoint offset;  // of the image's top-left from the device pixel of the reference point
 };
 
-// Draws `laidOut` (prepared for the key's scale) in white on black at the key's offset
-// from the grid, on an opaque image as on the device, and reads the coverage back: a
-// glyph blended in white over black leaves its coverage in every channel. The image
-// leaves a margin round the layout for glyphs that reach past it; a text that inks its
-// border might reach further and is left to the painter.
-InkedText Ink(const InkedTextKey& k, const QStaticText& laidOut) {
+// Puts a text down in the painter's font and pen with its reference point at a point,
+// in the drawing's coordinates.
+using PutText = std::function<void(QPainter&, QPointF)>;
+
+// Draws the text in white on black with `put`, on an opaque image of the device's
+// `scale` as on the device, and reads the coverage back: a glyph blended in white over
+// black leaves its coverage in every channel. `box` is where the text reaches from its
+// reference point, in device pixels; the image leaves a margin round it for glyphs that
+// reach further, and a text that inks the image's border might reach further still and
+// is left to the painter.
+InkedText Ink(const InkedTextKey& k, double scale, const QRectF& box, const PutText& put) {
   const double em = k.font.pixelSize() > 0 ? k.font.pixelSize() : QFontMetricsF(k.font).height();
-  const int margin = static_cast<int>(Trunc(std::ceil(em * k.scale / 4))) + 2;
-  const QSizeF size = laidOut.size() * k.scale;
-  if (!(size.width() < 8192 && size.height() < 8192)) return {};
-  QImage scratch(static_cast<int>(Trunc(std::ceil(size.width()))) + 2 * margin,
-                 static_cast<int>(Trunc(std::ceil(size.height()))) + 2 * margin, QImage::Format_RGB32);
+  const int margin = static_cast<int>(Trunc(std::ceil(em * scale / 4))) + 2;
+  if (!(std::fabs(box.left()) < 8192 && std::fabs(box.top()) < 8192 && std::fabs(box.right()) < 8192 &&
+        std::fabs(box.bottom()) < 8192)) {
+    return {};
+  }
+  // The reference point's pixel in the image.
+  const int ox = margin + static_cast<int>(Trunc(std::ceil(-box.left())));
+  const int oy = margin + static_cast<int>(Trunc(std::ceil(-box.top())));
+  QImage scratch(ox + static_cast<int>(Trunc(std::ceil(box.right()))) + margin + 1,
+                 oy + static_cast<int>(Trunc(std::ceil(box.bottom()))) + margin + 1, QImage::Format_RGB32);
   if (scratch.isNull()) return {};
   scratch.fill(Qt::black);
-  scratch.setDevicePixelRatio(k.scale);
+  scratch.setDevicePixelRatio(scale);
   {
     QPainter p(&scratch);
     SetUp(p);
     p.setFont(k.font);
     p.setPen(QPen(Qt::white));
-    p.drawStaticText(QPointF((margin + k.fx) / k.scale, (margin + k.fy) / k.scale), laidOut);
+    put(p, QPointF(ox + k.fx, oy + k.fy) / scale);
   }
   const int w = scratch.width(), h = scratch.height();
   int left = w, right = 0, top = h, bottom = 0;
@@ -374,8 +392,7 @@ InkedText Ink(const InkedTextKey& k, const QStaticText& laidOut) {
     bottom = y + 1;
   }
   if (right <= left || left == 0 || top == 0 || right == w || bottom == h) return {};
-  InkedText inked{QImage(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied),
-                  QPoint(left - margin, top - margin)};
+  InkedText inked{QImage(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied), QPoint(left - ox, top - oy)};
   if (inked.image.isNull()) return {};
   std::array<QRgb, 256> painted{};
   const int cr = qRed(k.color), cg = qGreen(k.color), cb = qBlue(k.color);
@@ -394,10 +411,11 @@ QCache<InkedTextKey, InkedText>& InkedTextCache() {
   return ApplicationStore<QCache<InkedTextKey, InkedText>, kInkedTextBytes>();
 }
 
-const InkedText* KeptInkedText(const InkedTextKey& k, const QFont& font) {
+// The kept inked text of `k`, inked by `ink` when not kept yet.
+const InkedText* KeptInkedText(const InkedTextKey& k, const std::function<InkedText()>& ink) {
   QCache<InkedTextKey, InkedText>& cache = InkedTextCache();
   if (const InkedText* kept = cache.object(k)) return kept;
-  auto inked = std::make_unique<InkedText>(Ink(k, KeptText(k.text, font, k.scale)));
+  auto inked = std::make_unique<InkedText>(ink());
   const qsizetype bytes = inked->image.sizeInBytes() + 64;
   const InkedText* kept = inked.get();
   return cache.insert(k, inked.release(), bytes) ? kept : nullptr;
@@ -479,6 +497,69 @@ const KeptFont& FontFor(const QString& family, double size, bool bold, bool ital
     it = fonts.insert(key, kept);
   }
   return *it;
+}
+
+// Whether the painter can take kept text images in `font`: it blends plainly, maps the
+// drawing onto device pixels by a plain scale and shift, and inks glyphs as on images.
+bool TakesInkedText(QPainter& p, const QFont& font) {
+  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
+      !p.worldTransform().isIdentity() || !p.device()) {
+    return false;
+  }
+  const QTransform& toDevice = p.deviceTransform();
+  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !(toDevice.m11() > 0)) return false;
+  return p.device()->devType() != QInternal::Widget || WidgetsInkAsImages(font, toDevice.m11());
+}
+
+// Blends `inked` with its reference point's pixel at device pixel (ix, iy). Drawn in
+// device pixels (less the device's own shift), so the image lands without resampling.
+void Blend(QPainter& p, const InkedText& inked, double ix, double iy) {
+  const QTransform toDevice = p.deviceTransform();
+  const double scale = toDevice.m11();
+  p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+  p.drawImage(QPointF(ix + inked.offset.x() - toDevice.dx(), iy + inked.offset.y() - toDevice.dy()), inked.image);
+  p.setWorldTransform(QTransform());
+}
+
+// A text's advance in a font, kept.
+double KeptAdvance(const QString& text, const QFont& font) {
+  QHash<TextKey, double>& advances = ApplicationStore<QHash<TextKey, double>>();
+  const TextKey key{text, font, 0};
+  if (const auto it = advances.constFind(key); it != advances.constEnd()) return *it;
+  if (advances.size() > 1024) advances.clear();
+  return *advances.insert(key, QFontMetricsF(font).horizontalAdvance(text));
+}
+
+// A StringShape as DrawStringShape draws it, blended from a kept image; false when the
+// painter cannot take one, and the shape is left to DrawStringShape.
+bool DrawTurnedText(QPainter& p, const StringShape& s, double x, double y) {
+  const QColor color = ToQColor(s.FillColor);
+  if (!std::isfinite(s.Rotation) || color.alpha() != 255) return false;
+  const KeptFont& kept = FontFor(s.TextFont, s.TextSize, s.Bold, false);
+  if (!TakesInkedText(p, kept.font)) return false;
+  const double half = KeptAdvance(s.Text, kept.font) / 2;
+  const double degrees = s.Rotation * 180 / std::numbers::pi;
+  const QTransform& toDevice = p.deviceTransform();
+  const double scale = toDevice.m11();
+  const QPointF at = toDevice.map(QPointF(x, y));
+  if (!(std::fabs(at.x()) < 1e6 && std::fabs(at.y()) < 1e6)) return false;
+  const double ix = std::floor(at.x());
+  const double iy = std::floor(at.y());
+  const QTransform linear = QTransform().rotate(degrees) * QTransform::fromScale(scale, scale);
+  const InkedTextKey key{TextKind::Turned, s.Text, kept.font, linear.m11(), linear.m12(), linear.m21(), linear.m22(),
+                         at.x() - ix, at.y() - iy, color.rgb()};
+  const InkedText* inked = KeptInkedText(key, [&] {
+    const QFontMetricsF metrics(kept.font);
+    const QRectF box = linear.mapRect(QRectF(-half, -metrics.ascent(), 2 * half, metrics.height()));
+    return Ink(key, scale, box, [&](QPainter& q, QPointF centre) {
+      q.translate(centre);
+      q.rotate(degrees);
+      q.drawText(QPointF(-half, 0), s.Text);
+    });
+  });
+  if (!inked || inked->image.isNull()) return false;
+  Blend(p, *inked, ix, iy);
+  return true;
 }
 
 // Texts that QStaticText lays out as the painter's one-line drawText does: no line or
@@ -980,28 +1061,24 @@ void PainterGraphics::DrawString(const QString& text, double x, double y) {
   p->drawStaticText(topLeft, KeptText(text, font_, device.m11()));
 }
 
-// Blends the text's kept inked pixels where the painter would ink them. (On a widget
-// the painter may ink subpixel glyphs, which an image of grey coverage cannot hold.)
+// Blends the text's kept inked pixels where the painter would ink them.
 bool PainterGraphics::DrawInkedText(QPainter& p, const QString& text, QPointF topLeft) {
-  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
-      !p.worldTransform().isIdentity() || !p.device()) {
-    return false;
-  }
+  if (!TakesInkedText(p, font_)) return false;
   const QTransform& toDevice = p.deviceTransform();
-  if (p.device()->devType() == QInternal::Widget && !WidgetsInkAsImages(font_, toDevice.m11())) return false;
+  const double scale = toDevice.m11();
   const QPointF at = toDevice.map(topLeft);
   if (!(std::fabs(at.x()) < 1e6 && std::fabs(at.y()) < 1e6)) return false;
   const double ix = std::floor(at.x());
   const double iy = std::floor(at.y());
-  const InkedTextKey key{text, font_, toDevice.m11(), at.x() - ix, at.y() - iy, ToQColor(ForeColor).rgb()};
-  const InkedText* inked = KeptInkedText(key, font_);
+  const InkedTextKey key{TextKind::LaidOut, text, font_, scale, 0, 0, scale, at.x() - ix, at.y() - iy,
+                         ToQColor(ForeColor).rgb()};
+  const InkedText* inked = KeptInkedText(key, [&] {
+    const QStaticText& laidOut = KeptText(text, font_, scale);
+    return Ink(key, scale, QRectF(QPointF(0, 0), laidOut.size() * scale),
+               [&](QPainter& q, QPointF corner) { q.drawStaticText(corner, laidOut); });
+  });
   if (!inked || inked->image.isNull()) return false;
-  // In device pixels (less the device's own shift), so the image lands without resampling.
-  const double scale = toDevice.m11();
-  p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
-  p.drawImage(QPointF(ix + inked->offset.x() - toDevice.dx(), iy + inked->offset.y() - toDevice.dy()),
-              inked->image);
-  p.setWorldTransform(QTransform());
+  Blend(p, *inked, ix, iy);
   return true;
 }
 
@@ -1016,7 +1093,7 @@ void PainterGraphics::DrawObject(const Shape& shape, double x, double y) {
   QPainter* p = Ready();
   if (!p) return;
   if (const auto* s = dynamic_cast<const StringShape*>(&shape)) {
-    DrawStringShape(*p, *s, x, y);
+    if (plain_ || !OnApplicationThread() || !DrawTurnedText(*p, *s, x, y)) DrawStringShape(*p, *s, x, y);
   } else if (const auto* a = dynamic_cast<const ArcShape*>(&shape)) {
     DrawArcShape(*p, *a, x, y);
   }

@@ -337,7 +337,7 @@ TEST(Graphics, LargePolygonsMatchThePlainWayOnAShiftedScaledDevice) {
 namespace {
 
 // Texts in several faces, sizes and colours at whole and fractional places, one of them
-// twice, on an image device painted directly.
+// twice, and turned texts.
 void DrawTextScene(Graphics& g) {
   g.ForeColor = RGB(255, 255, 240);
   g.FillRect(0, 0, g.Width(), g.Height());
@@ -360,6 +360,15 @@ void DrawTextScene(Graphics& g) {
     g.ForeColor = t.color;
     g.DrawString(QString::fromUtf8(t.text), t.x, t.y);
   }
+  StringShape turned;
+  turned.Text = "Air Pressure [mb]";
+  turned.TextSize = 16;
+  turned.FillColor = RGB(75, 75, 75);
+  turned.Rotation = -1.57;
+  g.DrawObject(turned, 180.37, 100.5);
+  turned.Rotation = 0.3;
+  turned.Bold = true;
+  g.DrawObject(turned, 60.8, 170.25);
 }
 
 QImage DrawnOnImage(void (*scene)(Graphics&), int scale, bool plain) {
