@@ -312,8 +312,8 @@ const QStaticText& KeptText(const QString& text, const QFont& font, double scale
 // Bytes of text images kept.
 constexpr qsizetype kInkedTextBytes = 8 * 1024 * 1024;
 
-// How a text is put down: laid out once and kept (DrawString), or drawn turned about
-// the start of its baseline (a StringShape).
+// How a text is put down: laid out once and kept (DrawString), or turned about a point
+// (a StringShape).
 enum class TextKind { LaidOut, Turned };
 
 struct InkedTextKey {

@@ -14,11 +14,12 @@
 // pixel), and ovals of one colour drawn one after another are blended as one layer;
 // large polygons are filled plainly where they cover whole pixels, antialiased only
 // near their edges;
-// one-line texts are laid out once and kept, and blended whole from kept images of
-// their inked pixels, per text, font, colour and offset from the pixel grid (on widgets
-// only where the platform inks their glyphs as on images). Waiting lines and ovals are drawn by the
-// next call of another kind, End() or the destructor. The pixels are those of the plain
-// way (SetPlain), or differ from them by antialiasing noise on edges only.
+// one-line texts are laid out once and kept, and they and turned texts are blended
+// whole from kept images of their inked pixels, per text, font, colour, turn and offset
+// from the pixel grid (on widgets only where the platform inks their glyphs as on
+// images). Waiting lines and ovals are drawn by the next call of another kind, End() or
+// the destructor. The pixels are those of the plain way (SetPlain), or differ from them
+// by antialiasing noise on edges only.
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
