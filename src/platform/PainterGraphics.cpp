@@ -516,8 +516,13 @@ bool TakesInkedText(QPainter& p, const QFont& font) {
 void Blend(QPainter& p, const InkedText& inked, double ix, double iy) {
   const QTransform toDevice = p.deviceTransform();
   const double scale = toDevice.m11();
+  const QPointF at(ix + inked.offset.x() - toDevice.dx(), iy + inked.offset.y() - toDevice.dy());
+  if (scale == 1) {
+    p.drawImage(at, inked.image);
+    return;
+  }
   p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
-  p.drawImage(QPointF(ix + inked.offset.x() - toDevice.dx(), iy + inked.offset.y() - toDevice.dy()), inked.image);
+  p.drawImage(at, inked.image);
   p.setWorldTransform(QTransform());
 }
 
