@@ -8,6 +8,7 @@
 #include <QHashFunctions>
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QStaticText>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <initializer_list>
 #include <numbers>
+#include <vector>
 
 #include "model/Numeric.h"
 #include "platform/Fonts.h"
@@ -334,13 +336,25 @@ size_t qHash(const InkedTextKey& k, size_t seed = 0) {
   return qHashMulti(seed, static_cast<int>(k.kind), k.text, k.font, k.m11, k.m12, k.m21, k.m22, k.fx, k.fy, k.color);
 }
 
-// A one-line text's inked pixels in its colour, as a premultiplied image to blend in one
-// go rather than glyph by glyph. Null when the text inks nothing or its glyphs are not
-// plain grey coverage (subpixel text), which only the painter can draw.
+// A text's inked pixels, to blend in one go rather than glyph by glyph: their coverage,
+// and the same in the text's colour as a premultiplied image. Nothing when the text
+// inks nothing or its glyphs are not plain grey coverage (subpixel text), which only
+// the painter can draw.
 struct InkedText {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> coverage;  // row by row; empty: nothing kept
   QImage image;
-  QPoint offset;  // of the image's top-left from the device pixel of the reference point
+  QPoint offset;  // of the top-left pixel from the device pixel of the reference point
 };
+
+// x with each of its four bytes times a / 255, rounded, as Qt's raster painter works it
+// out when it blends coverage.
+inline QRgb ByteMul(QRgb x, unsigned a) {
+  std::uint64_t t = ((std::uint64_t{x} | (std::uint64_t{x} << 24)) & 0x00ff00ff00ff00ffULL) * a;
+  t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+  t &= 0x00ff00ff00ff00ffULL;
+  return static_cast<QRgb>(t) | static_cast<QRgb>(t >> 24);
+}
 
 // Puts a text down in the painter's font and pen with its reference point at a point,
 // in the drawing's coordinates.
@@ -392,17 +406,20 @@ InkedText Ink(const InkedTextKey& k, double scale, const QRectF& box, const PutT
     bottom = y + 1;
   }
   if (right <= left || left == 0 || top == 0 || right == w || bottom == h) return {};
-  InkedText inked{QImage(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied), QPoint(left - ox, top - oy)};
+  InkedText inked{right - left, bottom - top, {}, QImage(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied),
+                  QPoint(left - ox, top - oy)};
   if (inked.image.isNull()) return {};
-  std::array<QRgb, 256> painted{};
-  const int cr = qRed(k.color), cg = qGreen(k.color), cb = qBlue(k.color);
-  for (int a = 0; a < 256; ++a) {
-    painted[static_cast<std::size_t>(a)] = qRgba((cr * a + 127) / 255, (cg * a + 127) / 255, (cb * a + 127) / 255, a);
-  }
+  inked.coverage.resize(static_cast<std::size_t>(inked.width) * static_cast<std::size_t>(inked.height));
+  const QRgb opaque = k.color | 0xff000000u;
   for (int y = top; y < bottom; ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
     auto* out = reinterpret_cast<QRgb*>(inked.image.scanLine(y - top));
-    for (int x = left; x < right; ++x) out[x - left] = painted[in[x] & 0xff];
+    std::uint8_t* cover = inked.coverage.data() + static_cast<std::size_t>(y - top) * static_cast<std::size_t>(inked.width);
+    for (int x = left; x < right; ++x) {
+      const auto a = static_cast<std::uint8_t>(in[x] & 0xff);
+      cover[x - left] = a;
+      out[x - left] = ByteMul(opaque, a);
+    }
   }
   return inked;
 }
@@ -416,7 +433,7 @@ const InkedText* KeptInkedText(const InkedTextKey& k, const std::function<InkedT
   QCache<InkedTextKey, InkedText>& cache = InkedTextCache();
   if (const InkedText* kept = cache.object(k)) return kept;
   auto inked = std::make_unique<InkedText>(ink());
-  const qsizetype bytes = inked->image.sizeInBytes() + 64;
+  const qsizetype bytes = inked->image.sizeInBytes() + static_cast<qsizetype>(inked->coverage.size()) + 64;
   const InkedText* kept = inked.get();
   return cache.insert(k, inked.release(), bytes) ? kept : nullptr;
 }
@@ -511,9 +528,53 @@ bool TakesInkedText(QPainter& p, const QFont& font) {
   return p.device()->devType() != QInternal::Widget || WidgetsInkAsImages(font, toDevice.m11());
 }
 
-// Blends `inked` with its reference point's pixel at device pixel (ix, iy). Drawn in
-// device pixels (less the device's own shift), so the image lands without resampling.
-void Blend(QPainter& p, const InkedText& inked, double ix, double iy) {
+// The image that the painter draws straight onto, with nothing clipped, when it is one
+// whose pixels kept text coverage can be blended into as the painter blends glyphs.
+QImage* DirectTarget(QPainter& p) {
+  QPaintDevice* device = p.device();
+  QPaintEngine* engine = p.paintEngine();
+  if (!device || device->devType() != QInternal::Image || !engine || engine->type() != QPaintEngine::Raster ||
+      p.hasClipping() || !engine->systemClip().isEmpty()) {
+    return nullptr;
+  }
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format f = image->format();
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied ? image : nullptr;
+}
+
+// Blends `inked` in `color` with its top-left pixel at device pixel `at` of `target`, a
+// glyph's way: s = color x a, then s + d (255 - alpha of s) at each pixel of coverage a.
+// The painter draws on the image's pixels as they are, so they are written as they are.
+void BlendCoverage(QImage& target, const InkedText& inked, QRgb color, QPoint at) {
+  const QRect rows = QRect(at, QSize(inked.width, inked.height)) & target.rect();
+  if (rows.isEmpty()) return;
+  const QRgb opaque = color | 0xff000000u;
+  for (int y = rows.top(); y <= rows.bottom(); ++y) {
+    const std::uint8_t* cover = inked.coverage.data() +
+                                static_cast<std::size_t>(y - at.y()) * static_cast<std::size_t>(inked.width) +
+                                static_cast<std::size_t>(rows.left() - at.x());
+    auto* out = reinterpret_cast<QRgb*>(const_cast<uchar*>(target.constScanLine(y))) + rows.left();
+    for (int x = 0; x < rows.width(); ++x) {
+      const unsigned a = cover[x];
+      if (a == 0) continue;
+      if (a == 255) {
+        out[x] = opaque;
+      } else {
+        const QRgb s = ByteMul(opaque, a);
+        out[x] = s + ByteMul(out[x], 255 - a);
+      }
+    }
+  }
+}
+
+// Blends `inked` in `color` with its reference point's pixel at device pixel (ix, iy):
+// straight into an image that allows it, else drawn as the painted image in device
+// pixels (less the device's own shift), so that it lands without resampling.
+void Blend(QPainter& p, const InkedText& inked, QRgb color, double ix, double iy) {
+  if (QImage* target = DirectTarget(p)) {
+    BlendCoverage(*target, inked, color, QPoint(static_cast<int>(ix) + inked.offset.x(), static_cast<int>(iy) + inked.offset.y()));
+    return;
+  }
   const QTransform toDevice = p.deviceTransform();
   const double scale = toDevice.m11();
   const QPointF at(ix + inked.offset.x() - toDevice.dx(), iy + inked.offset.y() - toDevice.dy());
@@ -562,8 +623,8 @@ bool DrawTurnedText(QPainter& p, const StringShape& s, double x, double y) {
       q.drawText(QPointF(-half, 0), s.Text);
     });
   });
-  if (!inked || inked->image.isNull()) return false;
-  Blend(p, *inked, ix, iy);
+  if (!inked || inked->coverage.empty()) return false;
+  Blend(p, *inked, key.color, ix, iy);
   return true;
 }
 
@@ -1082,8 +1143,8 @@ bool PainterGraphics::DrawInkedText(QPainter& p, const QString& text, QPointF to
     return Ink(key, scale, QRectF(QPointF(0, 0), laidOut.size() * scale),
                [&](QPainter& q, QPointF corner) { q.drawStaticText(corner, laidOut); });
   });
-  if (!inked || inked->image.isNull()) return false;
-  Blend(p, *inked, ix, iy);
+  if (!inked || inked->coverage.empty()) return false;
+  Blend(p, *inked, key.color, ix, iy);
   return true;
 }
 

@@ -371,8 +371,8 @@ void DrawTextScene(Graphics& g) {
   g.DrawObject(turned, 60.8, 170.25);
 }
 
-QImage DrawnOnImage(void (*scene)(Graphics&), int scale, bool plain) {
-  QImage image(200 * scale, 200 * scale, QImage::Format_RGB32);
+QImage DrawnOnImage(void (*scene)(Graphics&), int scale, bool plain, QImage::Format format = QImage::Format_RGB32) {
+  QImage image(200 * scale, 200 * scale, format);
   image.setDevicePixelRatio(scale);
   image.fill(Qt::white);
   QPainter painter(&image);
@@ -385,8 +385,9 @@ QImage DrawnOnImage(void (*scene)(Graphics&), int scale, bool plain) {
 }  // namespace
 
 // Texts blended whole from kept images of their inked pixels leave the pixels the
-// painter inks glyph by glyph: the same at 1x, within a rounding step at 2x, the first
-// time and when kept, on an image and on a widget drawn into a larger image at an offset.
+// painter inks glyph by glyph: on the canvas' kind of image and on a widget drawn into a
+// larger image at an offset the same at 1x and within a rounding step at 2x, the first
+// time and when kept; on other kinds of image within a rounding step.
 TEST(Graphics, KeptTextsInkThePixelsOfThePlainWay) {
   SceneWidget widget;
   widget.scene = DrawTextScene;
@@ -402,5 +403,12 @@ TEST(Graphics, KeptTextsInkThePixelsOfThePlainWay) {
     EXPECT_LE(MaxChannelDifference(plain, first), most);
     const auto onWidget = RenderedBothWays(widget, scale);
     EXPECT_LE(MaxChannelDifference(onWidget[0], onWidget[1]), most);
+    // Other kinds of image: the painter's own ways of blending round a little otherwise.
+    for (QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+      SCOPED_TRACE(format);
+      EXPECT_LE(MaxChannelDifference(DrawnOnImage(DrawTextScene, scale, true, format),
+                                     DrawnOnImage(DrawTextScene, scale, false, format)),
+                2);
+    }
   }
 }
