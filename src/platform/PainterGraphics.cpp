@@ -337,13 +337,13 @@ size_t qHash(const InkedTextKey& k, size_t seed = 0) {
 }
 
 // A text's inked pixels, to blend in one go rather than glyph by glyph: their coverage,
-// and the same in the text's colour as a premultiplied image. Nothing when the text
-// inks nothing or its glyphs are not plain grey coverage (subpixel text), which only
-// the painter can draw.
+// and for painters that cannot take it, the same in the text's colour as a premultiplied
+// image, made when first needed. Nothing when the text inks nothing or its glyphs are
+// not plain grey coverage (subpixel text), which only the painter can draw.
 struct InkedText {
   int width = 0, height = 0;
   std::vector<std::uint8_t> coverage;  // row by row; empty: nothing kept
-  QImage image;
+  QImage painted;
   QPoint offset;  // of the top-left pixel from the device pixel of the reference point
 };
 
@@ -406,22 +406,27 @@ InkedText Ink(const InkedTextKey& k, double scale, const QRectF& box, const PutT
     bottom = y + 1;
   }
   if (right <= left || left == 0 || top == 0 || right == w || bottom == h) return {};
-  InkedText inked{right - left, bottom - top, {}, QImage(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied),
-                  QPoint(left - ox, top - oy)};
-  if (inked.image.isNull()) return {};
+  InkedText inked{right - left, bottom - top, {}, {}, QPoint(left - ox, top - oy)};
   inked.coverage.resize(static_cast<std::size_t>(inked.width) * static_cast<std::size_t>(inked.height));
-  const QRgb opaque = k.color | 0xff000000u;
   for (int y = top; y < bottom; ++y) {
     const auto* in = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-    auto* out = reinterpret_cast<QRgb*>(inked.image.scanLine(y - top));
     std::uint8_t* cover = inked.coverage.data() + static_cast<std::size_t>(y - top) * static_cast<std::size_t>(inked.width);
-    for (int x = left; x < right; ++x) {
-      const auto a = static_cast<std::uint8_t>(in[x] & 0xff);
-      cover[x - left] = a;
-      out[x - left] = ByteMul(opaque, a);
-    }
+    for (int x = left; x < right; ++x) cover[x - left] = static_cast<std::uint8_t>(in[x] & 0xff);
   }
   return inked;
+}
+
+// The coverage in `color`, premultiplied, as the painter blends a glyph's pixel.
+QImage Painted(const InkedText& inked, QRgb color) {
+  QImage image(inked.width, inked.height, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
+  const QRgb opaque = color | 0xff000000u;
+  for (int y = 0; y < inked.height; ++y) {
+    const std::uint8_t* cover = inked.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(inked.width);
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < inked.width; ++x) out[x] = ByteMul(opaque, cover[x]);
+  }
+  return image;
 }
 
 QCache<InkedTextKey, InkedText>& InkedTextCache() {
@@ -429,12 +434,13 @@ QCache<InkedTextKey, InkedText>& InkedTextCache() {
 }
 
 // The kept inked text of `k`, inked by `ink` when not kept yet.
-const InkedText* KeptInkedText(const InkedTextKey& k, const std::function<InkedText()>& ink) {
+InkedText* KeptInkedText(const InkedTextKey& k, const std::function<InkedText()>& ink) {
   QCache<InkedTextKey, InkedText>& cache = InkedTextCache();
-  if (const InkedText* kept = cache.object(k)) return kept;
+  if (InkedText* kept = cache.object(k)) return kept;
   auto inked = std::make_unique<InkedText>(ink());
-  const qsizetype bytes = inked->image.sizeInBytes() + static_cast<qsizetype>(inked->coverage.size()) + 64;
-  const InkedText* kept = inked.get();
+  // The painted image, when made, is at most four times the coverage.
+  const qsizetype bytes = 5 * static_cast<qsizetype>(inked->coverage.size()) + 64;
+  InkedText* kept = inked.get();
   return cache.insert(k, inked.release(), bytes) ? kept : nullptr;
 }
 
@@ -544,7 +550,8 @@ QImage* DirectTarget(QPainter& p) {
 
 // Blends `inked` in `color` with its top-left pixel at device pixel `at` of `target`, a
 // glyph's way: s = color x a, then s + d (255 - alpha of s) at each pixel of coverage a.
-// The painter draws on the image's pixels as they are, so they are written as they are.
+// The painter writes into the image's pixels in place, so these are written in place
+// too.
 void BlendCoverage(QImage& target, const InkedText& inked, QRgb color, QPoint at) {
   const QRect rows = QRect(at, QSize(inked.width, inked.height)) & target.rect();
   if (rows.isEmpty()) return;
@@ -570,20 +577,22 @@ void BlendCoverage(QImage& target, const InkedText& inked, QRgb color, QPoint at
 // Blends `inked` in `color` with its reference point's pixel at device pixel (ix, iy):
 // straight into an image that allows it, else drawn as the painted image in device
 // pixels (less the device's own shift), so that it lands without resampling.
-void Blend(QPainter& p, const InkedText& inked, QRgb color, double ix, double iy) {
+void Blend(QPainter& p, InkedText& inked, QRgb color, double ix, double iy) {
   if (QImage* target = DirectTarget(p)) {
-    BlendCoverage(*target, inked, color, QPoint(static_cast<int>(ix) + inked.offset.x(), static_cast<int>(iy) + inked.offset.y()));
+    BlendCoverage(*target, inked, color,
+                  QPoint(static_cast<int>(ix) + inked.offset.x(), static_cast<int>(iy) + inked.offset.y()));
     return;
   }
+  if (inked.painted.isNull()) inked.painted = Painted(inked, color);
   const QTransform toDevice = p.deviceTransform();
   const double scale = toDevice.m11();
   const QPointF at(ix + inked.offset.x() - toDevice.dx(), iy + inked.offset.y() - toDevice.dy());
   if (scale == 1) {
-    p.drawImage(at, inked.image);
+    p.drawImage(at, inked.painted);
     return;
   }
   p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
-  p.drawImage(at, inked.image);
+  p.drawImage(at, inked.painted);
   p.setWorldTransform(QTransform());
 }
 
@@ -614,7 +623,7 @@ bool DrawTurnedText(QPainter& p, const StringShape& s, double x, double y) {
   const QTransform linear = QTransform().rotate(degrees) * QTransform::fromScale(scale, scale);
   const InkedTextKey key{TextKind::Turned, s.Text, kept.font, linear.m11(), linear.m12(), linear.m21(), linear.m22(),
                          at.x() - ix, at.y() - iy, color.rgb()};
-  const InkedText* inked = KeptInkedText(key, [&] {
+  InkedText* inked = KeptInkedText(key, [&] {
     const QFontMetricsF metrics(kept.font);
     const QRectF box = linear.mapRect(QRectF(-half, -metrics.ascent(), 2 * half, metrics.height()));
     return Ink(key, scale, box, [&](QPainter& q, QPointF centre) {
@@ -1138,7 +1147,7 @@ bool PainterGraphics::DrawInkedText(QPainter& p, const QString& text, QPointF to
   const double iy = std::floor(at.y());
   const InkedTextKey key{TextKind::LaidOut, text, font_, scale, 0, 0, scale, at.x() - ix, at.y() - iy,
                          ToQColor(ForeColor).rgb()};
-  const InkedText* inked = KeptInkedText(key, [&] {
+  InkedText* inked = KeptInkedText(key, [&] {
     const QStaticText& laidOut = KeptText(text, font_, scale);
     return Ink(key, scale, QRectF(QPointF(0, 0), laidOut.size() * scale),
                [&](QPainter& q, QPointF corner) { q.drawStaticText(corner, laidOut); });
