@@ -575,17 +575,19 @@ void BlendCoverage(QImage& target, const InkedText& inked, QRgb color, QPoint at
 }
 
 // Blends `inked` in `color` with its reference point's pixel at device pixel (ix, iy):
-// straight into an image that allows it, else drawn as the painted image in device
+// at 1x straight into an image that allows it, which spares the painter's setting up of
+// an image for each small text; else, and on scaled devices, where the painter's
+// vectorised blending of the larger images wins, drawn as the painted image in device
 // pixels (less the device's own shift), so that it lands without resampling.
 void Blend(QPainter& p, InkedText& inked, QRgb color, double ix, double iy) {
-  if (QImage* target = DirectTarget(p)) {
+  const QTransform toDevice = p.deviceTransform();
+  const double scale = toDevice.m11();
+  if (QImage* target = scale == 1 ? DirectTarget(p) : nullptr) {
     BlendCoverage(*target, inked, color,
                   QPoint(static_cast<int>(ix) + inked.offset.x(), static_cast<int>(iy) + inked.offset.y()));
     return;
   }
   if (inked.painted.isNull()) inked.painted = Painted(inked, color);
-  const QTransform toDevice = p.deviceTransform();
-  const double scale = toDevice.m11();
   const QPointF at(ix + inked.offset.x() - toDevice.dx(), iy + inked.offset.y() - toDevice.dy());
   if (scale == 1) {
     p.drawImage(at, inked.painted);
