@@ -13,15 +13,18 @@
 #include <QPolygonF>
 #include <QRegion>
 #include <QStaticText>
+#include <QWidget>
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "model/Numeric.h"
 #include "platform/Fonts.h"
@@ -422,71 +425,6 @@ QPolygonF ClipToRect(const QPolygonF& polygon, double x0, double y0, double x1, 
   return ClipBy(q, [y1](QPointF p) { return p.y() <= y1; }, atY(y1));
 }
 
-// ---------------------------------------------------------------- kept labels
-
-// Bytes of kept label pictures.
-constexpr qsizetype kKeptLabelBytes = 8 * 1024 * 1024;
-
-// A text shape as drawn at one place within a device pixel.
-struct LabelKey {
-  QString text, family;
-  double size = 0;
-  bool bold = false;
-  QRgb color = 0;
-  double rotation = 0;
-  double scale = 1;   // device pixels per drawing pixel
-  double fx = 0, fy = 0;  // the drawing point's place within its device pixel
-  friend bool operator==(const LabelKey&, const LabelKey&) = default;
-};
-
-size_t qHash(const LabelKey& k, size_t seed = 0) {
-  return qHashMulti(seed, k.text, k.family, k.size, k.bold, k.color, k.rotation, k.scale, k.fx, k.fy);
-}
-
-// The inked pixels of a text shape, at `at` from the device pixel of its drawing point.
-struct KeptLabel {
-  QPoint at;
-  QImage image;
-};
-
-QCache<LabelKey, KeptLabel>& LabelCache() { return ApplicationStore<QCache<LabelKey, KeptLabel>, kKeptLabelBytes>(); }
-
-// The label drawn on a clear picture around its drawing point, moved by whole device
-// pixels only, so its glyphs fall within their pixels as they do in place.
-std::unique_ptr<KeptLabel> PictureOfLabel(const LabelKey& k, const StringShape& s) {
-  const QFont font = MakeFont(s.TextFont, s.TextSize, s.Bold);
-  const QFontMetricsF metrics(font);
-  const double reach = (metrics.horizontalAdvance(s.Text) / 2 + metrics.height() + 4) * k.scale;
-  if (!(reach > 0 && reach < 4096)) return nullptr;
-  const int r = static_cast<int>(std::ceil(reach));
-  QImage image(2 * r, 2 * r, QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return nullptr;
-  image.fill(Qt::transparent);
-  {
-    QPainter q(&image);
-    SetUp(q);
-    q.setTransform(QTransform(k.scale, 0, 0, k.scale, r + k.fx, r + k.fy));
-    DrawStringShape(q, s, 0, 0);
-  }
-  int x0 = image.width(), x1 = 0, y0 = image.height(), y1 = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      if (qAlpha(row[x]) == 0) continue;
-      x0 = std::min(x0, x);
-      x1 = std::max(x1, x + 1);
-      y0 = std::min(y0, y);
-      y1 = y + 1;
-    }
-  }
-  auto kept = std::make_unique<KeptLabel>();
-  if (x1 > x0) {
-    kept->at = QPoint(x0 - r, y0 - r);
-    kept->image = image.copy(x0, y0, x1 - x0, y1 - y0);
-  }
-  return kept;
-}
-
 // ---------------------------------------------------------------- kept texts
 
 constexpr qsizetype kKeptTexts = 2000;
@@ -516,6 +454,194 @@ const QStaticText& KeptText(const QString& text, const QFont& font, double scale
   return *kept;
 }
 
+// ---------------------------------------------------------------- inked texts
+
+// Bytes of text images kept.
+constexpr qsizetype kInkedTextBytes = 8 * 1024 * 1024;
+
+// How a text is put down: laid out once and kept (DrawString), or turned about a point
+// (a StringShape).
+enum class TextKind { LaidOut, Turned };
+
+struct InkedTextKey {
+  TextKind kind = TextKind::LaidOut;
+  QString text;
+  QFont font;
+  // The painter's transform without its shift: a scale, and for turned texts a turn.
+  double m11 = 1, m12 = 0, m21 = 0, m22 = 1;
+  // The offset of the text's reference point (a laid-out text's top-left, the point a
+  // turned text is turned about) from the device pixel grid: a text drawn at the same
+  // offset inks the same pixels, shifted.
+  double fx = 0, fy = 0;
+  QRgb color = 0;
+  friend bool operator==(const InkedTextKey&, const InkedTextKey&) = default;
+};
+
+size_t qHash(const InkedTextKey& k, size_t seed = 0) {
+  return qHashMulti(seed, static_cast<int>(k.kind), k.text, k.font, k.m11, k.m12, k.m21, k.m22, k.fx, k.fy, k.color);
+}
+
+// A text's inked pixels, to blend in one go rather than glyph by glyph: their coverage,
+// and for painters that cannot take it, the same in the text's colour as a premultiplied
+// image, made when first needed. Nothing when the text inks nothing or its glyphs are
+// not plain grey coverage (subpixel text), which only the painter can draw.
+struct InkedText {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> coverage;  // row by row; empty: nothing kept
+  QImage painted;
+  QPoint offset;  // of the top-left pixel from the device pixel of the reference point
+};
+
+// x with each of its four bytes times a / 255, rounded, as Qt's raster painter works it
+// out when it blends coverage.
+inline QRgb ByteMul(QRgb x, unsigned a) {
+  std::uint64_t t = ((std::uint64_t{x} | (std::uint64_t{x} << 24)) & 0x00ff00ff00ff00ffULL) * a;
+  t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+  t &= 0x00ff00ff00ff00ffULL;
+  return static_cast<QRgb>(t) | static_cast<QRgb>(t >> 24);
+}
+
+// Puts a text down in the painter's font and pen with its reference point at a point,
+// in the drawing's coordinates.
+using PutText = std::function<void(QPainter&, QPointF)>;
+
+// Draws the text in white on black with `put`, on an opaque image of the device's
+// `scale` as on the device, and reads the coverage back: a glyph blended in white over
+// black leaves its coverage in every channel. `box` is where the text reaches from its
+// reference point, in device pixels; the image leaves a margin round it for glyphs that
+// reach further, and a text that inks the image's border might reach further still and
+// is left to the painter.
+InkedText Ink(const InkedTextKey& k, double scale, const QRectF& box, const PutText& put) {
+  const double em = k.font.pixelSize() > 0 ? k.font.pixelSize() : QFontMetricsF(k.font).height();
+  const int margin = static_cast<int>(Trunc(std::ceil(em * scale / 4))) + 2;
+  if (!(std::fabs(box.left()) < 8192 && std::fabs(box.top()) < 8192 && std::fabs(box.right()) < 8192 &&
+        std::fabs(box.bottom()) < 8192)) {
+    return {};
+  }
+  // The reference point's pixel in the image.
+  const int ox = margin + static_cast<int>(Trunc(std::ceil(-box.left())));
+  const int oy = margin + static_cast<int>(Trunc(std::ceil(-box.top())));
+  QImage scratch(ox + static_cast<int>(Trunc(std::ceil(box.right()))) + margin + 1,
+                 oy + static_cast<int>(Trunc(std::ceil(box.bottom()))) + margin + 1, QImage::Format_RGB32);
+  if (scratch.isNull()) return {};
+  scratch.fill(Qt::black);
+  scratch.setDevicePixelRatio(scale);
+  {
+    QPainter p(&scratch);
+    SetUp(p);
+    p.setFont(k.font);
+    p.setPen(QPen(Qt::white));
+    put(p, QPointF(ox + k.fx, oy + k.fy) / scale);
+  }
+  const int w = scratch.width(), h = scratch.height();
+  int left = w, right = 0, top = h, bottom = 0;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    int from = 0, to = w;
+    while (from < w && (row[from] & 0xffffff) == 0) ++from;
+    if (from == w) continue;
+    while ((row[to - 1] & 0xffffff) == 0) --to;
+    for (int x = from; x < to; ++x) {
+      const QRgb c = row[x] & 0xffffff;
+      if (c != (c & 0xff) * 0x010101u) return {};  // subpixel coverage
+    }
+    left = std::min(left, from);
+    right = std::max(right, to);
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  if (right <= left || left == 0 || top == 0 || right == w || bottom == h) return {};
+  InkedText inked{right - left, bottom - top, {}, {}, QPoint(left - ox, top - oy)};
+  inked.coverage.resize(static_cast<std::size_t>(inked.width) * static_cast<std::size_t>(inked.height));
+  for (int y = top; y < bottom; ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+    std::uint8_t* cover = inked.coverage.data() + static_cast<std::size_t>(y - top) * static_cast<std::size_t>(inked.width);
+    for (int x = left; x < right; ++x) cover[x - left] = static_cast<std::uint8_t>(in[x] & 0xff);
+  }
+  return inked;
+}
+
+// The coverage in `color`, premultiplied, as the painter blends a glyph's pixel.
+QImage Painted(const InkedText& inked, QRgb color) {
+  QImage image(inked.width, inked.height, QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull()) return image;
+  const QRgb opaque = color | 0xff000000u;
+  for (int y = 0; y < inked.height; ++y) {
+    const std::uint8_t* cover = inked.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(inked.width);
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < inked.width; ++x) out[x] = ByteMul(opaque, cover[x]);
+  }
+  return image;
+}
+
+QCache<InkedTextKey, InkedText>& InkedTextCache() {
+  return ApplicationStore<QCache<InkedTextKey, InkedText>, kInkedTextBytes>();
+}
+
+// The kept inked text of `k`, inked by `ink` when not kept yet.
+InkedText* KeptInkedText(const InkedTextKey& k, const std::function<InkedText()>& ink) {
+  QCache<InkedTextKey, InkedText>& cache = InkedTextCache();
+  if (InkedText* kept = cache.object(k)) return kept;
+  auto inked = std::make_unique<InkedText>(ink());
+  // The painted image, when made, is at most four times the coverage.
+  const qsizetype bytes = 5 * static_cast<qsizetype>(inked->coverage.size()) + 64;
+  InkedText* kept = inked.get();
+  return cache.insert(k, inked.release(), bytes) ? kept : nullptr;
+}
+
+// A widget that paints one line of text in white, to see how painters on widgets ink it.
+class TextProbe : public QWidget {
+ public:
+  QFont textFont;
+  QString text;
+  QPointF at;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    SetUp(p);
+    p.setFont(textFont);
+    p.setPen(QPen(Qt::white));
+    p.drawText(at, text);
+  }
+};
+
+// Whether painters on widgets ink `font`'s glyphs at `scale` as painters on images do,
+// which kept text images need; not so where the platform gives widgets subpixel glyphs.
+// Found once per font and scale by drawing a sample both ways.
+bool WidgetsInkAsImages(const QFont& font, double scale) {
+  QHash<TextKey, bool>& known = ApplicationStore<QHash<TextKey, bool>>();
+  const TextKey key{QString(), font, scale};
+  if (const auto it = known.constFind(key); it != known.constEnd()) return *it;
+  TextProbe probe;
+  probe.textFont = font;
+  probe.text = QStringLiteral("Ag 0.5 km");
+  const QFontMetricsF metrics(font);
+  probe.at = QPointF(2.3, 2.6 + metrics.ascent());
+  probe.resize(static_cast<int>(Trunc(std::ceil(metrics.horizontalAdvance(probe.text)))) + 6,
+               static_cast<int>(Trunc(std::ceil(metrics.height()))) + 6);
+  const auto blank = [&] {
+    QImage image((probe.size() * scale).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    image.setDevicePixelRatio(scale);
+    return image;
+  };
+  QImage onWidget = blank();
+  probe.render(&onWidget, QPoint(), QRegion(), QWidget::RenderFlags());
+  QImage onImage = blank();
+  {
+    QPainter p(&onImage);
+    SetUp(p);
+    p.setFont(font);
+    p.setPen(QPen(Qt::white));
+    p.drawText(probe.at, probe.text);
+  }
+  const bool same = onWidget == onImage && onImage != blank();
+  if (known.size() > 256) known.clear();
+  known.insert(key, same);
+  return same;
+}
+
 // Fonts with their ascent, kept per family, size, weight and slant.
 struct KeptFont {
   QFont font;
@@ -539,6 +665,123 @@ const KeptFont& FontFor(const QString& family, double size, bool bold, bool ital
     it = fonts.insert(key, kept);
   }
   return *it;
+}
+
+// Whether the painter can take kept text images in `font`: it blends plainly, maps the
+// drawing onto device pixels by a plain scale and shift, and inks glyphs as on images.
+bool TakesInkedText(QPainter& p, const QFont& font) {
+  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
+      !p.worldTransform().isIdentity() || !p.device()) {
+    return false;
+  }
+  const QTransform& toDevice = p.deviceTransform();
+  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !(toDevice.m11() > 0)) return false;
+  return p.device()->devType() != QInternal::Widget || WidgetsInkAsImages(font, toDevice.m11());
+}
+
+// The image that the painter draws straight onto, with nothing clipped, when it is one
+// whose pixels kept text coverage can be blended into as the painter blends glyphs.
+QImage* DirectTarget(QPainter& p) {
+  QPaintDevice* device = p.device();
+  QPaintEngine* engine = p.paintEngine();
+  if (!device || device->devType() != QInternal::Image || !engine || engine->type() != QPaintEngine::Raster ||
+      p.hasClipping() || !engine->systemClip().isEmpty()) {
+    return nullptr;
+  }
+  auto* image = static_cast<QImage*>(device);
+  const QImage::Format f = image->format();
+  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied ? image : nullptr;
+}
+
+// Blends `inked` in `color` with its top-left pixel at device pixel `at` of `target`, a
+// glyph's way: s = color x a, then s + d (255 - alpha of s) at each pixel of coverage a.
+// The painter writes into the image's pixels in place, so these are written in place
+// too.
+void BlendCoverage(QImage& target, const InkedText& inked, QRgb color, QPoint at) {
+  const QRect rows = QRect(at, QSize(inked.width, inked.height)) & target.rect();
+  if (rows.isEmpty()) return;
+  const QRgb opaque = color | 0xff000000u;
+  for (int y = rows.top(); y <= rows.bottom(); ++y) {
+    const std::uint8_t* cover = inked.coverage.data() +
+                                static_cast<std::size_t>(y - at.y()) * static_cast<std::size_t>(inked.width) +
+                                static_cast<std::size_t>(rows.left() - at.x());
+    auto* out = reinterpret_cast<QRgb*>(const_cast<uchar*>(target.constScanLine(y))) + rows.left();
+    for (int x = 0; x < rows.width(); ++x) {
+      const unsigned a = cover[x];
+      if (a == 0) continue;
+      if (a == 255) {
+        out[x] = opaque;
+      } else {
+        const QRgb s = ByteMul(opaque, a);
+        out[x] = s + ByteMul(out[x], 255 - a);
+      }
+    }
+  }
+}
+
+// Blends `inked` in `color` with its reference point's pixel at device pixel (ix, iy):
+// at 1x straight into an image that allows it, which spares the painter's setting up of
+// an image for each small text; else, and on scaled devices, where the painter's
+// vectorised blending of the larger images wins, drawn as the painted image in device
+// pixels (less the device's own shift), so that it lands without resampling.
+void Blend(QPainter& p, InkedText& inked, QRgb color, double ix, double iy) {
+  const QTransform toDevice = p.deviceTransform();
+  const double scale = toDevice.m11();
+  if (QImage* target = scale == 1 ? DirectTarget(p) : nullptr) {
+    BlendCoverage(*target, inked, color,
+                  QPoint(static_cast<int>(ix) + inked.offset.x(), static_cast<int>(iy) + inked.offset.y()));
+    return;
+  }
+  if (inked.painted.isNull()) inked.painted = Painted(inked, color);
+  const QPointF at(ix + inked.offset.x() - toDevice.dx(), iy + inked.offset.y() - toDevice.dy());
+  if (scale == 1) {
+    p.drawImage(at, inked.painted);
+    return;
+  }
+  p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
+  p.drawImage(at, inked.painted);
+  p.setWorldTransform(QTransform());
+}
+
+// A text's advance in a font, kept.
+double KeptAdvance(const QString& text, const QFont& font) {
+  QHash<TextKey, double>& advances = ApplicationStore<QHash<TextKey, double>>();
+  const TextKey key{text, font, 0};
+  if (const auto it = advances.constFind(key); it != advances.constEnd()) return *it;
+  if (advances.size() > 1024) advances.clear();
+  return *advances.insert(key, QFontMetricsF(font).horizontalAdvance(text));
+}
+
+// A StringShape as DrawStringShape draws it, blended from a kept image; false when the
+// painter cannot take one, and the shape is left to DrawStringShape.
+bool DrawTurnedText(QPainter& p, const StringShape& s, double x, double y) {
+  const QColor color = ToQColor(s.FillColor);
+  if (!std::isfinite(s.Rotation) || color.alpha() != 255) return false;
+  const KeptFont& kept = FontFor(s.TextFont, s.TextSize, s.Bold, false);
+  if (!TakesInkedText(p, kept.font)) return false;
+  const double half = KeptAdvance(s.Text, kept.font) / 2;
+  const double degrees = s.Rotation * 180 / std::numbers::pi;
+  const QTransform& toDevice = p.deviceTransform();
+  const double scale = toDevice.m11();
+  const QPointF at = toDevice.map(QPointF(x, y));
+  if (!(std::fabs(at.x()) < 1e6 && std::fabs(at.y()) < 1e6)) return false;
+  const double ix = std::floor(at.x());
+  const double iy = std::floor(at.y());
+  const QTransform linear = QTransform().rotate(degrees) * QTransform::fromScale(scale, scale);
+  const InkedTextKey key{TextKind::Turned, s.Text, kept.font, linear.m11(), linear.m12(), linear.m21(), linear.m22(),
+                         at.x() - ix, at.y() - iy, color.rgb()};
+  InkedText* inked = KeptInkedText(key, [&] {
+    const QFontMetricsF metrics(kept.font);
+    const QRectF box = linear.mapRect(QRectF(-half, -metrics.ascent(), 2 * half, metrics.height()));
+    return Ink(key, scale, box, [&](QPainter& q, QPointF centre) {
+      q.translate(centre);
+      q.rotate(degrees);
+      q.drawText(QPointF(-half, 0), s.Text);
+    });
+  });
+  if (!inked || inked->coverage.empty()) return false;
+  Blend(p, *inked, key.color, ix, iy);
+  return true;
 }
 
 // Texts that QStaticText lays out as the painter's one-line drawText does: no line or
@@ -1210,7 +1453,30 @@ void PainterGraphics::DrawString(const QString& text, double x, double y) {
   }
   if (fontAscent_ < 0) fontAscent_ = QFontMetricsF(font_).ascent();
   // A kept text is placed by its top-left corner, the baseline one ascent below.
-  p->drawStaticText(QPointF(x, y - fontAscent_), KeptText(text, font_, device.m11()));
+  const QPointF topLeft(x, y - fontAscent_);
+  if (DrawInkedText(*p, text, topLeft)) return;
+  p->drawStaticText(topLeft, KeptText(text, font_, device.m11()));
+}
+
+// Blends the text's kept inked pixels where the painter would ink them.
+bool PainterGraphics::DrawInkedText(QPainter& p, const QString& text, QPointF topLeft) {
+  if (!TakesInkedText(p, font_)) return false;
+  const QTransform& toDevice = p.deviceTransform();
+  const double scale = toDevice.m11();
+  const QPointF at = toDevice.map(topLeft);
+  if (!(std::fabs(at.x()) < 1e6 && std::fabs(at.y()) < 1e6)) return false;
+  const double ix = std::floor(at.x());
+  const double iy = std::floor(at.y());
+  const InkedTextKey key{TextKind::LaidOut, text, font_, scale, 0, 0, scale, at.x() - ix, at.y() - iy,
+                         ToQColor(ForeColor).rgb()};
+  InkedText* inked = KeptInkedText(key, [&] {
+    const QStaticText& laidOut = KeptText(text, font_, scale);
+    return Ink(key, scale, QRectF(QPointF(0, 0), laidOut.size() * scale),
+               [&](QPainter& q, QPointF corner) { q.drawStaticText(corner, laidOut); });
+  });
+  if (!inked || inked->coverage.empty()) return false;
+  Blend(p, *inked, key.color, ix, iy);
+  return true;
 }
 
 void PainterGraphics::DrawPicture(const Picture& picture, double x, double y, double w, double h) {
@@ -1224,41 +1490,10 @@ void PainterGraphics::DrawObject(const Shape& shape, double x, double y) {
   QPainter* p = Ready();
   if (!p) return;
   if (const auto* s = dynamic_cast<const StringShape*>(&shape)) {
-    if (plain_ || !DrawKeptLabel(*p, *s, x, y)) DrawStringShape(*p, *s, x, y);
+    if (plain_ || !OnApplicationThread() || !DrawTurnedText(*p, *s, x, y)) DrawStringShape(*p, *s, x, y);
   } else if (const auto* a = dynamic_cast<const ArcShape*>(&shape)) {
     DrawArcShape(*p, *a, x, y);
   }
-}
-
-// Text shapes (the turned titles of axes) cost Qt their glyphs' outlines on every paint;
-// each is drawn once onto a kept picture and blended from it.
-bool PainterGraphics::DrawKeptLabel(QPainter& p, const StringShape& s, double x, double y) {
-  if (!std::isfinite(s.Rotation) || !OnApplicationThread() || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
-      p.opacity() != 1 || !p.worldTransform().isIdentity()) {
-    return false;
-  }
-  const QTransform toDevice = p.deviceTransform();
-  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !(toDevice.m11() > 0)) return false;
-  const double scale = toDevice.m11();
-  const double dx = x * scale + toDevice.dx();
-  const double dy = y * scale + toDevice.dy();
-  if (!(std::fabs(dx) < 1e6 && std::fabs(dy) < 1e6)) return false;
-  const double ix = std::floor(dx), iy = std::floor(dy);
-  const LabelKey key{s.Text, s.TextFont, s.TextSize, s.Bold, ToQColor(s.FillColor).rgb(), s.Rotation, scale, dx - ix, dy - iy};
-  QCache<LabelKey, KeptLabel>& cache = LabelCache();
-  const KeptLabel* kept = cache.object(key);
-  if (!kept) {
-    std::unique_ptr<KeptLabel> made = PictureOfLabel(key, s);
-    if (!made) return false;
-    const qsizetype bytes = made->image.sizeInBytes() + 64;
-    kept = made.get();
-    if (!cache.insert(key, made.release(), bytes)) return false;
-  }
-  if (kept->image.isNull()) return true;
-  p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
-  p.drawImage(QPointF(ix + kept->at.x() - toDevice.dx(), iy + kept->at.y() - toDevice.dy()), kept->image);
-  p.setWorldTransform(QTransform());
-  return true;
 }
 
 }  // namespace orsolan

@@ -398,6 +398,52 @@ void DrawStacksScene(Graphics& g) {
     for (int c = 0; c < 6; ++c) g.FillOval(4.3 + c * 32 + i * 0.13 * (c % 3), 150 - i * 0.7 - c * 3, 24 + 2 * c, 16);
 }
 
+// Texts in several faces, sizes and colours at whole and fractional places, one of them
+// twice, and turned texts.
+void DrawTextScene(Graphics& g) {
+  g.ForeColor = RGB(255, 255, 240);
+  g.FillRect(0, 0, g.Width(), g.Height());
+  const struct {
+    double size;
+    bool bold;
+    Color color;
+    double x, y;
+    const char* text;
+  } texts[] = {{12, false, RGB(75, 75, 75), 10, 20, "1000"},
+               {16, false, RGB(0, 0, 255), 20.25, 45.5, "Temperature [ºC]"},
+               {18, false, RGB(255, 125, 0), 33.2278, 70.2101, "+29.1ºC"},
+               {18, false, RGB(255, 0, 255), 33.2278, 95.7, "+29.1ºC"},
+               {14, true, RGB(255, 0, 0), 101.613, 120.37, "Dew Point  ="},
+               {12, false, RGB(75, 75, 75), 150.9, 150.01, "12 km"},
+               {12, false, RGB(75, 75, 75), 150.9, 170.49, "12 km"}};
+  for (const auto& t : texts) {
+    g.TextSize = t.size;
+    g.Bold = t.bold;
+    g.ForeColor = t.color;
+    g.DrawString(QString::fromUtf8(t.text), t.x, t.y);
+  }
+  StringShape turned;
+  turned.Text = "Air Pressure [mb]";
+  turned.TextSize = 16;
+  turned.FillColor = RGB(75, 75, 75);
+  turned.Rotation = -1.57;
+  g.DrawObject(turned, 180.37, 100.5);
+  turned.Rotation = 0.3;
+  turned.Bold = true;
+  g.DrawObject(turned, 60.8, 170.25);
+}
+
+QImage DrawnOnImage(void (*scene)(Graphics&), int scale, bool plain, QImage::Format format = QImage::Format_RGB32) {
+  QImage image(200 * scale, 200 * scale, format);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  PainterGraphics g(painter, 200, 200);
+  g.SetPlain(plain);
+  scene(g);
+  return image;
+}
+
 }  // namespace
 
 // Stacked ovals of one colour reach the image whichever way the painter lets them: onto
@@ -441,6 +487,35 @@ TEST(Graphics, StackedOvalsMatchThePlainWayThroughEveryClip) {
         for (int x = 0; x < images[0].width(); ++x)
           if (images[0].pixel(x, y) != kWhite.rgb() && !allowed.contains(QPoint(x / scale, y / scale))) ++outside;
       EXPECT_EQ(outside, 0);
+    }
+  }
+}
+
+// Texts blended whole from kept images of their inked pixels leave the pixels the
+// painter inks glyph by glyph: on the canvas' kind of image and on a widget drawn into a
+// larger image at an offset the same at 1x and within a rounding step at 2x, the first
+// time and when kept; on other kinds of image within a rounding step.
+TEST(Graphics, KeptTextsInkThePixelsOfThePlainWay) {
+  SceneWidget widget;
+  widget.scene = DrawTextScene;
+  widget.resize(200, 200);
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    const int most = scale == 1 ? 0 : 2;
+    const QImage plain = DrawnOnImage(DrawTextScene, scale, true);
+    const QImage first = DrawnOnImage(DrawTextScene, scale, false);
+    const QImage kept = DrawnOnImage(DrawTextScene, scale, false);
+    EXPECT_NE(InkBox(plain, QColor(255, 255, 240)), QRect());
+    EXPECT_EQ(first, kept);
+    EXPECT_LE(MaxChannelDifference(plain, first), most);
+    const auto onWidget = RenderedBothWays(widget, scale);
+    EXPECT_LE(MaxChannelDifference(onWidget[0], onWidget[1]), most);
+    // Other kinds of image: the painter's own ways of blending round a little otherwise.
+    for (QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+      SCOPED_TRACE(format);
+      EXPECT_LE(MaxChannelDifference(DrawnOnImage(DrawTextScene, scale, true, format),
+                                     DrawnOnImage(DrawTextScene, scale, false, format)),
+                2);
     }
   }
 }

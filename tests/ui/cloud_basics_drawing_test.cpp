@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -237,6 +238,49 @@ TEST_F(CloudBasicsDrawing, AboveTheCondensationLevelPathsCloudWarmingAndPanel) {
   EXPECT_TRUE(Has(g, Format(m.pW(1013) - m.pW(450), "##.00") + " g/kg"));
   ExpectAt(StringCall(g, Format(warming, "-##.0") + "ºC"), 635, 171.25 + 250);
   EXPECT_FALSE(Has(g, "0.00 g/kg"));
+}
+
+// The two paths are drawn colour by colour in runs of layers, but wherever a temperature
+// segment comes near a dew-point segment of another layer they keep the order of layer
+// by layer (each dew-point segment over its layer's temperature segment and under the
+// next layer's), so the pixels are those of the layer-by-layer drawing.
+TEST_F(CloudBasicsDrawing, PathsGoColourByColourYetKeepTheLayerOrderWhereTheyMeet) {
+  CloudBasicsChoices c;
+  c.parcelLevel = 450;
+  const auto g = Draw(20, 10, c);
+  struct Drawn {
+    std::size_t index;  // in the order of drawing
+    std::size_t layer;  // 0 at the surface
+    DrawCall call;
+  };
+  std::vector<Drawn> temperature, dewPoint;
+  const auto lines = g.Calls("DrawLine");
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].PenWidth != 3) continue;
+    if (lines[i].ForeColor == settings.v1Color) temperature.push_back({i, temperature.size(), lines[i]});
+    if (lines[i].ForeColor == settings.v2Color) dewPoint.push_back({i, dewPoint.size(), lines[i]});
+  }
+  ASSERT_EQ(temperature.size(), dewPoint.size());
+  ASSERT_GT(temperature.size(), 20u);
+  const auto near = [](const DrawCall& a, const DrawCall& b) {
+    const auto box = [](const DrawCall& d) {
+      return std::array<double, 4>{std::min(d.Args[0], d.Args[2]), std::min(d.Args[1], d.Args[3]),
+                                   std::max(d.Args[0], d.Args[2]) + 3, std::max(d.Args[1], d.Args[3]) + 3};
+    };
+    const auto p = box(a), q = box(b);
+    return p[0] < q[2] + 2 && q[0] < p[2] + 2 && p[1] < q[3] + 2 && q[1] < p[3] + 2;
+  };
+  int meetings = 0;
+  for (const Drawn& t : temperature)
+    for (const Drawn& d : dewPoint) {
+      if (!near(t.call, d.call)) continue;
+      ++meetings;
+      EXPECT_EQ(t.index > d.index, t.layer > d.layer) << "layers " << t.layer << ", " << d.layer;
+    }
+  EXPECT_GT(meetings, 0);
+  int changes = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) changes += lines[i].ForeColor != lines[i - 1].ForeColor;
+  EXPECT_LT(changes, static_cast<int>(temperature.size()));
 }
 
 TEST_F(CloudBasicsDrawing, AtTheCondensationLevelTheDomeIsFlatAndNothingIsMagenta) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "app/DrawingSettings.h"
 #include "model/AtmosphereModel.h"
@@ -23,19 +25,85 @@ const Color kOrange = RGB(255, 125, 0);
 
 QString Helvetica() { return QStringLiteral("Helvetica"); }
 
+// The heights of whole levels on the chart, each worked out once a paint: the paths
+// share their levels, and a height takes a logarithm.
+class LevelHeights {
+ public:
+  explicit LevelHeights(const CloudBasicsLayout& L)
+      : L_(L), y_(static_cast<std::size_t>(kSurfaceLevel) + 1, std::numeric_limits<double>::quiet_NaN()) {}
+
+  double operator()(Integer level) const {
+    if (level < 0 || level > kSurfaceLevel) return L_.Y(static_cast<double>(level));
+    double& y = y_[static_cast<std::size_t>(level)];
+    if (std::isnan(y)) y = L_.Y(static_cast<double>(level));
+    return y;
+  }
+
+ private:
+  const CloudBasicsLayout& L_;
+  mutable std::vector<double> y_;  // NaN until worked out
+};
+
 // Segment L of a path: from level L to level L - 1.
-void Segment(Graphics& g, const CloudBasicsLayout& L, const AtmosphereModel::PressureArray& a,
-             Integer level) {
-  g.DrawLine(L.X(a(level)), L.Y(static_cast<double>(level)), L.X(a(level - 1)),
-             L.Y(static_cast<double>(level - 1)));
+void Segment(Graphics& g, const CloudBasicsLayout& L, const LevelHeights& heights,
+             const AtmosphereModel::PressureArray& a, Integer level) {
+  g.DrawLine(L.X(a(level)), heights(level), L.X(a(level - 1)), heights(level - 1));
 }
 
 // The parcel above its condensation level: segments from `from` down to `to` of pT,
 // leaving out those that start left of the chart.
-void SaturatedPath(Graphics& g, const CloudBasicsLayout& L, const AtmosphereModel& m, Integer from,
-                   Integer to) {
+void SaturatedPath(Graphics& g, const CloudBasicsLayout& L, const LevelHeights& heights,
+                   const AtmosphereModel& m, Integer from, Integer to) {
   for (Integer level = from; level >= to; --level)
-    if (m.pT(level) >= L.xMin) Segment(g, L, m.pT, level);
+    if (m.pT(level) >= L.xMin) Segment(g, L, heights, m.pT, level);
+}
+
+// The pixels that a segment of pen width `pen` may touch: the pen hangs right of and
+// below the points, its square caps reach half a pen past them, and antialiasing a
+// pixel further, all within 2 px.
+struct SegmentBox {
+  double left, top, right, bottom;
+  bool Touches(const SegmentBox& o) const {
+    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+  }
+};
+
+SegmentBox BoxOf(const CloudBasicsLayout& L, const LevelHeights& heights,
+                 const AtmosphereModel::PressureArray& a, Integer level, double pen) {
+  const double x0 = L.X(a(level)), x1 = L.X(a(level - 1));
+  const double y0 = heights(level), y1 = heights(level - 1);
+  return {std::min(x0, x1) - 2, std::min(y0, y1) - 2, std::max(x0, x1) + pen + 2, std::max(y0, y1) + pen + 2};
+}
+
+// The temperature and dew-point paths from the surface up to `last`, layer by layer:
+// each layer's dew-point segment lies over its temperature segment and under the next
+// layer's. Layers whose segments touch nothing of the other colour drawn between them
+// are gathered into a run and drawn colour by colour, which leaves the same pixels with
+// two pens a run instead of two a layer; where the paths come together near the
+// condensation level the runs are single layers.
+void DrawParcelPaths(Graphics& g, const CloudBasicsLayout& L, const LevelHeights& heights,
+                     const AtmosphereModel& m, const DrawingSettings& s, Integer last) {
+  const double pen = static_cast<double>(s.vPen);
+  std::vector<Integer> run;
+  std::vector<SegmentBox> dewPoint;  // of the run's dew-point segments
+  const auto drawRun = [&] {
+    g.ForeColor = s.v1Color;
+    for (Integer level : run) Segment(g, L, heights, m.pT, level);
+    g.ForeColor = s.v2Color;
+    for (Integer level : run) Segment(g, L, heights, m.pTd, level);
+    run.clear();
+    dewPoint.clear();
+  };
+  for (Integer level = kSurfaceLevel; level >= last; --level) {
+    // Drawn in the run, this temperature segment goes under the run's earlier dew-point
+    // segments rather than over them.
+    const SegmentBox temperature = BoxOf(L, heights, m.pT, level, pen);
+    if (std::any_of(dewPoint.begin(), dewPoint.end(), [&](const SegmentBox& b) { return b.Touches(temperature); }))
+      drawRun();
+    run.push_back(level);
+    dewPoint.push_back(BoxOf(L, heights, m.pTd, level, pen));
+  }
+  drawRun();
 }
 
 void DrawAxesAndTitles(Graphics& g, const CloudBasicsLayout& L, const AtmosphereModel& m,
@@ -134,8 +202,8 @@ void DrawParcelAndCloud(Graphics& g, const CloudBasicsLayout& L, const Atmospher
   }
 }
 
-void DrawPaths(Graphics& g, const CloudBasicsLayout& L, const AtmosphereModel& m,
-               const DrawingSettings& s, const CloudBasicsChoices& c) {
+void DrawPaths(Graphics& g, const CloudBasicsLayout& L, const LevelHeights& heights,
+               const AtmosphereModel& m, const DrawingSettings& s, const CloudBasicsChoices& c) {
   g.ForeColor = s.v1Color;
   g.FillOval(L.X(m.pT(kSurfaceLevel)) - 2, L.bottom - 2, 5, 5);
   g.ForeColor = s.v2Color;
@@ -145,20 +213,15 @@ void DrawPaths(Graphics& g, const CloudBasicsLayout& L, const AtmosphereModel& m
   g.PenWidth = static_cast<double>(s.vPen);
   const bool aboveCondensation = c.parcelLevel < m.iLCL;
   const Integer last = aboveCondensation ? m.iLCL - 1 : c.parcelLevel;
-  for (Integer level = kSurfaceLevel; level >= last; --level) {
-    g.ForeColor = s.v1Color;
-    Segment(g, L, m.pT, level);
-    g.ForeColor = s.v2Color;
-    Segment(g, L, m.pTd, level);
-  }
+  DrawParcelPaths(g, L, heights, m, s, last);
   if (aboveCondensation) {
     g.ForeColor = kMagenta;
-    SaturatedPath(g, L, m, m.iLCL, c.parcelLevel - 1);
+    SaturatedPath(g, L, heights, m, m.iLCL, c.parcelLevel - 1);
   }
 }
 
-void DrawWarming(Graphics& g, const CloudBasicsLayout& L, const AtmosphereModel& m,
-                 const CloudBasicsChoices& c, double warming) {
+void DrawWarming(Graphics& g, const CloudBasicsLayout& L, const LevelHeights& heights,
+                 const AtmosphereModel& m, const CloudBasicsChoices& c, double warming) {
   if (!c.warming || !(warming > 0)) return;
   const Integer level = c.parcelLevel;
   const double y = L.Y(static_cast<double>(level));
@@ -168,10 +231,10 @@ void DrawWarming(Graphics& g, const CloudBasicsLayout& L, const AtmosphereModel&
   g.TextSize = 18;
   g.DrawString(Format(warming, "+##.0") + QStringLiteral("ºC"), L.X(m.pT(level)) + 6, y + 6);
   g.ForeColor = kLightBlue;
-  for (Integer l = m.iLCL; l >= level - 1; --l) Segment(g, L, m.pTdry, l);
+  for (Integer l = m.iLCL; l >= level - 1; --l) Segment(g, L, heights, m.pTdry, l);
   if (!c.parcelTemperature) {
     g.ForeColor = kMagenta;
-    SaturatedPath(g, L, m, m.iLCL, level - 1);
+    SaturatedPath(g, L, heights, m, m.iLCL, level - 1);
   }
 }
 
@@ -269,8 +332,9 @@ void DrawCloudBasics(Graphics& g, AtmosphereModel& m, const DrawingSettings& s,
   DrawAxesAndTitles(g, L, m, s);
   if (c.isobars) DrawKmLines(g, L, m, s);
   DrawParcelAndCloud(g, L, m, s, c);
-  DrawPaths(g, L, m, s, c);
-  DrawWarming(g, L, m, c, warming);
+  const LevelHeights heights(L);
+  DrawPaths(g, L, heights, m, s, c);
+  DrawWarming(g, L, heights, m, c, warming);
   if (c.atmData) DrawPropertiesPanel(g, L, m, s, c, warming);
 }
 
