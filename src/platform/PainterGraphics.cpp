@@ -135,6 +135,48 @@ void DrawArcShape(QPainter& painter, const ArcShape& a, double x, double y) {
   painter.restore();
 }
 
+// Each channel of `pixel` scaled by a / 255, rounded as the raster engine rounds.
+inline QRgb ScaledPixel(QRgb pixel, unsigned a) {
+  std::uint32_t rb = (pixel & 0xff00ffu) * a;
+  rb = ((rb + ((rb >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+  std::uint32_t ag = ((pixel >> 8) & 0xff00ffu) * a;
+  ag = (ag + ((ag >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+  return ag | rb;
+}
+
+// Sets n pixels to one colour, four at a time.
+void FillPixels(QRgb* out, int n, QRgb color) {
+  const std::array<QRgb, 4> four{color, color, color, color};
+  int i = 0;
+  for (; i + 4 <= n; i += 4) std::memcpy(out + i, four.data(), sizeof four);
+  for (; i < n; ++i) out[i] = color;
+}
+
+// The colour premultiplied by each coverage.
+std::array<QRgb, 256> PaintedByCoverage(QRgb color) {
+  std::array<QRgb, 256> painted{};
+  const int cr = qRed(color), cg = qGreen(color), cb = qBlue(color);
+  for (int a = 0; a < 256; ++a) {
+    painted[static_cast<std::size_t>(a)] = qRgba((cr * a + 127) / 255, (cg * a + 127) / 255, (cb * a + 127) / 255, a);
+  }
+  return painted;
+}
+
+// The 32-bit image a raster painter without a clip of its own writes into in place (on
+// a widget, its window's backing store), or nullptr; `clip` gets the part of it the
+// painter may write, the system's clip where there is one.
+QImage* ImageDrawnInto(QPainter& p, QRegion& clip) {
+  QPaintEngine* const engine = p.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping()) return nullptr;
+  QPaintDevice* const device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* const image = static_cast<QImage*>(device);
+  if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) return nullptr;
+  const QRegion systemClip = engine->systemClip();
+  clip = systemClip.isEmpty() ? QRegion(image->rect()) : systemClip.intersected(image->rect());
+  return image;
+}
+
 // ---------------------------------------------------------------- kept ovals
 
 // Ovals up to this many device pixels across are stamped from kept masks.
@@ -247,14 +289,11 @@ size_t qHash(const PaintedOvalKey& k, size_t seed = 0) { return qHashMulti(seed,
 QImage Painted(const OvalMask& m, QRgb color) {
   QImage image(m.width, m.height, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return image;
-  const int cr = qRed(color), cg = qGreen(color), cb = qBlue(color);
+  const std::array<QRgb, 256> painted = PaintedByCoverage(color);
   for (int y = 0; y < m.height; ++y) {
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     const std::uint8_t* in = m.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m.width);
-    for (int x = 0; x < m.width; ++x) {
-      const int a = in[x];
-      row[x] = a == 255 ? (color | 0xff000000u) : qRgba((cr * a + 127) / 255, (cg * a + 127) / 255, (cb * a + 127) / 255, a);
-    }
+    for (int x = 0; x < m.width; ++x) row[x] = painted[in[x]];
   }
   return image;
 }
@@ -492,15 +531,6 @@ struct InkedText {
   QPoint offset;  // of the top-left pixel from the device pixel of the reference point
 };
 
-// x with each of its four bytes times a / 255, rounded, as Qt's raster painter works it
-// out when it blends coverage.
-inline QRgb ByteMul(QRgb x, unsigned a) {
-  std::uint64_t t = ((std::uint64_t{x} | (std::uint64_t{x} << 24)) & 0x00ff00ff00ff00ffULL) * a;
-  t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
-  t &= 0x00ff00ff00ff00ffULL;
-  return static_cast<QRgb>(t) | static_cast<QRgb>(t >> 24);
-}
-
 // Puts a text down in the painter's font and pen with its reference point at a point,
 // in the drawing's coordinates.
 using PutText = std::function<void(QPainter&, QPointF)>;
@@ -569,7 +599,7 @@ QImage Painted(const InkedText& inked, QRgb color) {
   for (int y = 0; y < inked.height; ++y) {
     const std::uint8_t* cover = inked.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(inked.width);
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < inked.width; ++x) out[x] = ByteMul(opaque, cover[x]);
+    for (int x = 0; x < inked.width; ++x) out[x] = ScaledPixel(opaque, cover[x]);
   }
   return image;
 }
@@ -682,15 +712,10 @@ bool TakesInkedText(QPainter& p, const QFont& font) {
 // The image that the painter draws straight onto, with nothing clipped, when it is one
 // whose pixels kept text coverage can be blended into as the painter blends glyphs.
 QImage* DirectTarget(QPainter& p) {
-  QPaintDevice* device = p.device();
-  QPaintEngine* engine = p.paintEngine();
-  if (!device || device->devType() != QInternal::Image || !engine || engine->type() != QPaintEngine::Raster ||
-      p.hasClipping() || !engine->systemClip().isEmpty()) {
-    return nullptr;
-  }
-  auto* image = static_cast<QImage*>(device);
-  const QImage::Format f = image->format();
-  return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied ? image : nullptr;
+  QRegion clip;
+  QImage* const image = ImageDrawnInto(p, clip);
+  const bool whole = image && p.device() && p.device()->devType() == QInternal::Image && clip == QRegion(image->rect());
+  return whole ? image : nullptr;
 }
 
 // Blends `inked` in `color` with its top-left pixel at device pixel `at` of `target`, a
@@ -712,8 +737,8 @@ void BlendCoverage(QImage& target, const InkedText& inked, QRgb color, QPoint at
       if (a == 255) {
         out[x] = opaque;
       } else {
-        const QRgb s = ByteMul(opaque, a);
-        out[x] = s + ByteMul(out[x], 255 - a);
+        const QRgb s = ScaledPixel(opaque, a);
+        out[x] = s + ScaledPixel(out[x], 255 - a);
       }
     }
   }
@@ -1049,53 +1074,18 @@ detail::StampLayer& PainterGraphics::LayStamps() {
   return layer;
 }
 
-namespace {
-
-// Each channel of `pixel` scaled by a / 255, rounded as the raster engine rounds.
-inline QRgb ScaledPixel(QRgb pixel, unsigned a) {
-  std::uint32_t rb = (pixel & 0xff00ffu) * a;
-  rb = ((rb + ((rb >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-  std::uint32_t ag = ((pixel >> 8) & 0xff00ffu) * a;
-  ag = (ag + ((ag >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-  return ag | rb;
-}
-
-// Sets n pixels to one colour, four at a time.
-void FillPixels(QRgb* out, int n, QRgb color) {
-  const std::array<QRgb, 4> four{color, color, color, color};
-  int i = 0;
-  for (; i + 4 <= n; i += 4) std::memcpy(out + i, four.data(), sizeof four);
-  for (; i < n; ++i) out[i] = color;
-}
-
-// The colour premultiplied by each coverage.
-std::array<QRgb, 256> PaintedByCoverage(QRgb color) {
-  std::array<QRgb, 256> painted{};
-  const int cr = qRed(color), cg = qGreen(color), cb = qBlue(color);
-  for (int a = 0; a < 256; ++a) {
-    painted[static_cast<std::size_t>(a)] = qRgba((cr * a + 127) / 255, (cg * a + 127) / 255, (cb * a + 127) / 255, a);
-  }
-  return painted;
-}
-
-}  // namespace
-
 // Blends the layer straight into the image the painter draws on, when it is one of
 // 32-bit pixels clipped by no more than the system's clip: as a premultiplied image of
 // the layer blended over it would, and the covered runs simply filled. Returns false,
 // having drawn nothing, otherwise.
 bool PainterGraphics::BlendLayerIntoImage(QPainter& p, const detail::StampLayer& layer) {
-  QPaintEngine* const engine = p.paintEngine();
-  if (!engine || engine->type() != QPaintEngine::Raster || p.hasClipping()) return false;
-  QPaintDevice* const device = engine->paintDevice();
-  if (!device || device->devType() != QInternal::Image) return false;
-  const QImage& image = *static_cast<const QImage*>(device);
-  if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied) return false;
+  QRegion clip;
+  QImage* const target = ImageDrawnInto(p, clip);
+  if (!target) return false;
+  const QImage& image = *target;
   // The painter draws into the image's own pixels, so they are written as it writes them.
   auto* const bits = const_cast<uchar*>(image.constBits());
   const qsizetype stride = image.bytesPerLine();
-  const QRegion systemClip = engine->systemClip();
-  const QRegion clip = systemClip.isEmpty() ? QRegion(image.rect()) : systemClip.intersected(image.rect());
 
   const std::array<QRgb, 256> painted = PaintedByCoverage(stampsColor_);
   const QRgb solid = painted[255];
