@@ -425,6 +425,127 @@ const KeptLines* KeptLinesFor(QRgb color, double width, const QTransform& toDevi
   return cache.insert(key, made.release(), bytes) ? kept : nullptr;
 }
 
+// ---------------------------------------------------------------- laid lines
+
+// A run of at least this many short wide lines in one pen (a curve drawn in small steps)
+// is laid into a layer of coverage here and blended once, when the pen is this wide in
+// device pixels,
+constexpr std::size_t kFewestLaidLines = 8;
+constexpr float kNarrowestLaidPen = 2;
+constexpr float kWidestLaidPen = 16;
+// when each line's rectangle spans fewer device pixels than this each way,
+constexpr int kLaidLineSpan = 40;
+// and when the layer's box is at most this many times the lines' own boxes together.
+constexpr double kLaidBoxPerLineBoxes = 16;
+
+// Adds to a line's grid of coverage differences, `stride` cells a row, the edge from
+// (x0, y0) to (x1, y1), in the grid's pixels: in each row it passes, the part of each
+// pixel right of the edge, times the row's height it spans (negative going up), as the
+// difference from the pixel before. Summed along a row, a closed outline's differences
+// give each pixel's covered part.
+void AddEdge(float* grid, int stride, int rows, float x0, float y0, float x1, float y1) {
+  if (y0 == y1) return;
+  float dir = 1;
+  if (y0 > y1) {
+    std::swap(x0, x1);
+    std::swap(y0, y1);
+    dir = -1;
+  }
+  const float dxdy = (x1 - x0) / (y1 - y0);
+  const int rowEnd = std::min(static_cast<int>(std::ceil(y1)), rows);
+  for (int r = std::max(static_cast<int>(y0), 0); r < rowEnd; ++r) {
+    const float ya = std::max(static_cast<float>(r), y0);
+    const float yb = std::min(static_cast<float>(r + 1), y1);
+    const float h = dir * (yb - ya);
+    const float xa = x0 + (ya - y0) * dxdy;
+    const float xb = x0 + (yb - y0) * dxdy;
+    const float lo = std::max(std::min(xa, xb), 0.0f), hi = std::max(xa, xb);
+    float* const row = grid + static_cast<std::ptrdiff_t>(r) * stride;
+    const int first = std::min(static_cast<int>(lo), stride - 2);
+    if (hi <= static_cast<float>(first + 1)) {
+      // Within one pixel: the part right of the edge's middle.
+      const float right = static_cast<float>(first + 1) - (xa + xb) * 0.5f;
+      row[first] += h * right;
+      row[first + 1] += h * (1 - right);
+      continue;
+    }
+    // Across several: as x runs evenly over [lo, hi], the part of pixel c right of the
+    // edge is the mean of clamp(c + 1 - x, 0, 1), a difference of `above`, the mean of
+    // max(t - x, 0).
+    const float span = hi - lo;
+    const auto above = [lo, hi, span](float t) {
+      if (t <= lo) return 0.0f;
+      if (t >= hi) return t - (lo + hi) * 0.5f;
+      return (t - lo) * (t - lo) / (2 * span);
+    };
+    const int last = std::min(static_cast<int>(std::ceil(hi)), stride - 1);
+    float partBefore = 0, aboveC = above(static_cast<float>(first));
+    for (int c = first; c <= last; ++c) {
+      const float aboveNext = above(static_cast<float>(c + 1));
+      const float part = aboveNext - aboveC;
+      row[c] += h * (part - partBefore);
+      partBefore = part;
+      aboveC = aboveNext;
+    }
+  }
+}
+
+// Lays the line from (x1, y1) to (x2, y2) in device pixels, `width` wide with square
+// caps, into the layer over `box`: its exact coverage of each pixel combined with what
+// the layer holds. False, laying nothing, when its rectangle spans too many pixels.
+bool LayLine(detail::StampLayer& layer, const QRect& box, float x1, float y1, float x2, float y2, float width) {
+  const float dx = x2 - x1, dy = y2 - y1;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  const float ux = length > 0 ? dx / length : 1, uy = length > 0 ? dy / length : 0;
+  const float half = width / 2;
+  const float ax = x1 - ux * half, ay = y1 - uy * half, bx = x2 + ux * half, by = y2 + uy * half;
+  const float nx = -uy * half, ny = ux * half;
+  const std::array<float, 4> cx{ax + nx, bx + nx, bx - nx, ax - nx};
+  const std::array<float, 4> cy{ay + ny, by + ny, by - ny, ay - ny};
+  const auto [minX, maxX] = std::minmax({cx[0], cx[1], cx[2], cx[3]});
+  const auto [minY, maxY] = std::minmax({cy[0], cy[1], cy[2], cy[3]});
+  if (!(maxX - minX < kLaidLineSpan - 2 && maxY - minY < kLaidLineSpan - 2)) return false;
+  const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
+  const int W = static_cast<int>(std::ceil(maxX)) - x0, H = static_cast<int>(std::ceil(maxY)) - y0;
+  const int stride = W + 2;
+  std::array<float, kLaidLineSpan * (kLaidLineSpan + 2)> grid;
+  std::fill(grid.begin(), grid.begin() + stride * H, 0.0f);
+  const auto fx = static_cast<float>(x0), fy = static_cast<float>(y0);
+  for (int i = 0; i < 4; ++i) {
+    const int j = (i + 1) % 4;
+    AddEdge(grid.data(), stride, H, cx[i] - fx, cy[i] - fy, cx[j] - fx, cy[j] - fy);
+  }
+  const auto boxW = static_cast<std::size_t>(box.width());
+  const int rowFrom = std::max(0, box.top() - y0), rowTo = std::min(H, box.bottom() + 1 - y0);
+  const int columnFrom = std::max(0, box.left() - x0), columnTo = std::min(W, box.right() + 1 - x0);
+  for (int r = rowFrom; r < rowTo; ++r) {
+    const float* const in = grid.data() + static_cast<std::ptrdiff_t>(r) * stride;
+    float sum = 0;
+    for (int c = 0; c < columnFrom; ++c) sum += in[c];
+    const auto y = static_cast<std::size_t>(y0 + r - box.top());
+    std::uint8_t* const out = layer.coverage.data() + y * boxW;
+    const int shift = x0 - box.left();
+    int from = -1, to = -1;
+    for (int c = columnFrom; c < columnTo; ++c) {
+      sum += in[c];
+      const auto a = static_cast<unsigned>(std::min(std::fabs(sum), 1.0f) * 255 + 0.5f);
+      if (a == 0) continue;
+      std::uint8_t& o = out[c + shift];
+      o = CoverageOver(o, a);
+      if (from < 0) from = c + shift;
+      to = c + shift + 1;
+    }
+    if (from >= 0) {
+      layer.inkFrom[y] = std::min(layer.inkFrom[y], from);
+      layer.inkTo[y] = std::max(layer.inkTo[y], to);
+    }
+  }
+  return true;
+}
+
+// The layer that laid lines go into, apart from the ovals'.
+struct LineLayer : detail::StampLayer {};
+
 // ---------------------------------------------------------------- large polygons
 
 // Polygons with more device pixels in their bounding box than this, and no more corners
@@ -892,7 +1013,7 @@ QPainter* PainterGraphics::Ready() {
 
 void PainterGraphics::FlushLines() {
   QPainter* p = Active();
-  if (p && !lines_.empty() && !DrawKeptLines(*p)) {
+  if (p && !lines_.empty() && !DrawKeptLines(*p) && !LayLines(*p)) {
     UseStrokePen(*p, linesColor_, linesWidth_);
     StrokeLines(*p, lines_, linesWidth_);
   }
@@ -919,6 +1040,58 @@ bool PainterGraphics::DrawKeptLines(QPainter& p) {
   p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
   for (const auto& [at, band] : kept->bands) p.drawImage(QPointF(at.x() - toDevice.dx(), at.y() - toDevice.dy()), band);
   p.setWorldTransform(QTransform());
+  return true;
+}
+
+// A long run of short wide lines (a curve drawn in small steps) costs Qt a stroke each;
+// their exact coverage is laid into a layer here instead, combined as blending them one
+// by one would leave it, and blended once.
+bool PainterGraphics::LayLines(QPainter& p) {
+  if (lines_.size() < kFewestLaidLines || !OnApplicationThread() ||
+      p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
+      !p.worldTransform().isIdentity() || !p.testRenderHint(QPainter::Antialiasing)) {
+    return false;
+  }
+  const QTransform toDevice = p.deviceTransform();
+  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !(toDevice.m11() > 0)) return false;
+  const double scale = toDevice.m11();
+  const double width = linesWidth_ * scale;
+  if (!(width >= kNarrowestLaidPen && width <= kWidestLaidPen)) return false;
+  // Lines of no length are left to the painter, which draws their squares its own way.
+  double lineBoxes = 0;
+  QRectF box;
+  for (const QLineF& l : lines_) {
+    if (l.p1() == l.p2()) return false;
+    // The rectangle reaches at most width / sqrt(2) past each end, either way.
+    const double w = std::fabs(l.dx()) * scale + 1.5 * width + 2;
+    const double h = std::fabs(l.dy()) * scale + 1.5 * width + 2;
+    if (!(w < kLaidLineSpan - 2 && h < kLaidLineSpan - 2)) return false;
+    lineBoxes += w * h;
+    box |= QRectF(l.p1(), l.p2()).normalized();
+  }
+  const QRectF device = toDevice.mapRect(box).adjusted(-width - 1, -width - 1, width + 1, width + 1);
+  if (!(device.width() * device.height() <= kLaidBoxPerLineBoxes * lineBoxes) ||
+      !(std::fabs(device.left()) < 1e6 && std::fabs(device.right()) < 1e6 && std::fabs(device.top()) < 1e6 &&
+        std::fabs(device.bottom()) < 1e6)) {
+    return false;
+  }
+  const QRect at(QPoint(static_cast<int>(std::floor(device.left())), static_cast<int>(std::floor(device.top()))),
+                 QPoint(static_cast<int>(std::ceil(device.right())) - 1, static_cast<int>(std::ceil(device.bottom())) - 1));
+  detail::StampLayer& layer = ApplicationStore<LineLayer>();
+  const auto W = static_cast<std::size_t>(at.width());
+  const auto H = static_cast<std::size_t>(at.height());
+  layer.coverage.assign(W * H, 0);
+  layer.inkFrom.assign(H, at.width());
+  layer.inkTo.assign(H, 0);
+  layer.runs.assign(H * detail::StampLayer::kRuns, {});
+  layer.runCount.assign(H, 0);
+  for (const QLineF& l : lines_) {
+    LayLine(layer, at, static_cast<float>(l.x1() * scale + toDevice.dx()), static_cast<float>(l.y1() * scale + toDevice.dy()),
+            static_cast<float>(l.x2() * scale + toDevice.dx()), static_cast<float>(l.y2() * scale + toDevice.dy()),
+            static_cast<float>(width));
+  }
+  const LayerPlace place{at, linesColor_, scale, QPointF(toDevice.dx(), toDevice.dy())};
+  if (!BlendLayerIntoImage(p, layer, place)) BlendLayerAsImages(p, layer, place);
   return true;
 }
 
@@ -950,7 +1123,8 @@ void PainterGraphics::FlushStamps() {
     return;
   }
   detail::StampLayer& layer = LayStamps();
-  if (!BlendLayerIntoImage(*p, layer)) BlendLayerAsImages(*p, layer);
+  const LayerPlace at{stampsBox_, stampsColor_, stampsScale_, stampsShift_};
+  if (!BlendLayerIntoImage(*p, layer, at)) BlendLayerAsImages(*p, layer, at);
   stamps_.clear();
 }
 
@@ -1078,7 +1252,7 @@ detail::StampLayer& PainterGraphics::LayStamps() {
 // 32-bit pixels clipped by no more than the system's clip: as a premultiplied image of
 // the layer blended over it would, and the covered runs simply filled. Returns false,
 // having drawn nothing, otherwise.
-bool PainterGraphics::BlendLayerIntoImage(QPainter& p, const detail::StampLayer& layer) {
+bool PainterGraphics::BlendLayerIntoImage(QPainter& p, const detail::StampLayer& layer, const LayerPlace& at) {
   QRegion clip;
   QImage* const target = ImageDrawnInto(p, clip);
   if (!target) return false;
@@ -1087,14 +1261,14 @@ bool PainterGraphics::BlendLayerIntoImage(QPainter& p, const detail::StampLayer&
   auto* const bits = const_cast<uchar*>(image.constBits());
   const qsizetype stride = image.bytesPerLine();
 
-  const std::array<QRgb, 256> painted = PaintedByCoverage(stampsColor_);
+  const std::array<QRgb, 256> painted = PaintedByCoverage(at.color);
   const QRgb solid = painted[255];
-  const auto W = static_cast<std::size_t>(stampsBox_.width());
-  const int left = stampsBox_.left();
-  const int top = stampsBox_.top();
+  const auto W = static_cast<std::size_t>(at.box.width());
+  const int left = at.box.left();
+  const int top = at.box.top();
   for (const QRect& r : clip) {
     const int y0 = std::max(r.top(), top) - top;
-    const int y1 = std::min(r.bottom() + 1, stampsBox_.bottom() + 1) - top;
+    const int y1 = std::min(r.bottom() + 1, at.box.bottom() + 1) - top;
     for (int y = y0; y < y1; ++y) {
       const auto yi = static_cast<std::size_t>(y);
       const int x0 = std::max(layer.inkFrom[yi], r.left() - left);
@@ -1133,9 +1307,9 @@ bool PainterGraphics::BlendLayerIntoImage(QPainter& p, const detail::StampLayer&
 // Blends the layer through the painter, as premultiplied images in bands of rows, each
 // as wide as its inked pixels, so that a slanting cloud does not blend the empty corners
 // of its box.
-void PainterGraphics::BlendLayerAsImages(QPainter& p, detail::StampLayer& layer) {
-  const auto W = static_cast<std::size_t>(stampsBox_.width());
-  const int H = stampsBox_.height();
+void PainterGraphics::BlendLayerAsImages(QPainter& p, detail::StampLayer& layer, const LayerPlace& at) {
+  const auto W = static_cast<std::size_t>(at.box.width());
+  const int H = at.box.height();
   for (int y = 0; y < H; ++y) {
     const auto yi = static_cast<std::size_t>(y);
     const detail::StampLayer::Run* const runs = layer.runs.data() + yi * detail::StampLayer::kRuns;
@@ -1144,10 +1318,10 @@ void PainterGraphics::BlendLayerAsImages(QPainter& p, detail::StampLayer& layer)
       std::fill(row + runs[k].from, row + runs[k].to, std::uint8_t{255});
     }
   }
-  const std::array<QRgb, 256> painted = PaintedByCoverage(stampsColor_);
+  const std::array<QRgb, 256> painted = PaintedByCoverage(at.color);
   // Drawing coordinates become device pixels (less the device's own shift), so images
   // land on whole pixels without resampling.
-  p.setWorldTransform(QTransform::fromScale(1 / stampsScale_, 1 / stampsScale_));
+  p.setWorldTransform(QTransform::fromScale(1 / at.scale, 1 / at.scale));
   constexpr int kBand = 16;
   for (int y0 = 0; y0 < H; y0 += kBand) {
     const int y1 = std::min(H, y0 + kBand);
@@ -1169,7 +1343,7 @@ void PainterGraphics::BlendLayerAsImages(QPainter& p, detail::StampLayer& layer)
       const std::uint8_t* in = layer.coverage.data() + yi * W;
       for (int x = layer.inkFrom[yi]; x < layer.inkTo[yi]; ++x) row[x - bx0] = painted[in[x]];
     }
-    p.drawImage(QPointF(stampsBox_.left() + bx0 - stampsShift_.x(), stampsBox_.top() + y0 - stampsShift_.y()), band);
+    p.drawImage(QPointF(at.box.left() + bx0 - at.shift.x(), at.box.top() + y0 - at.shift.y()), band);
   }
   p.setWorldTransform(QTransform());
 }

@@ -9,18 +9,19 @@
 //
 // The surface keeps the painter's work small: the pen, brush and font are handed to the
 // painter only when they change; lines that follow one another in one pen are drawn
-// together, and a long run of level and upright ones (a grid's dashes) is drawn once
-// onto a kept picture that later paints of the same lines blend whole; small filled
-// ovals are stamped from antialiased coverage masks kept by size, device pixel ratio and
-// the oval's offset from the pixel grid (in sixteenths of a device pixel), and ovals of one colour drawn one after another are blended as one layer;
-// large polygons are filled plainly where they cover whole pixels, antialiased only
-// near their edges;
-// one-line texts are laid out once and kept, and they and turned texts are blended
-// whole from kept images of their inked pixels, per text, font, colour, turn and offset
-// from the pixel grid (on widgets only where the platform inks their glyphs as on
-// images). Waiting lines and ovals are drawn by the next call of another kind, End() or
-// the destructor. The pixels are those of the plain way (SetPlain), or differ from them
-// by antialiasing noise on edges only.
+// together, a long run of level and upright ones (a grid's dashes) is drawn once onto a
+// kept picture that later paints of the same lines blend whole, and a long run of short
+// wide ones (a curve drawn in small steps) is laid as one layer of the lines' exact
+// coverage; small filled ovals are stamped from antialiased coverage masks kept by size,
+// device pixel ratio and the oval's offset from the pixel grid (in sixteenths of a
+// device pixel), and ovals of one colour drawn one after another are blended as one
+// layer; large polygons are filled plainly where they cover whole pixels, antialiased
+// only near their edges; one-line texts are laid out once and kept, and they and turned
+// texts are blended whole from kept images of their inked pixels, per text, font,
+// colour, turn and offset from the pixel grid (on widgets only where the platform inks
+// their glyphs as on images). Waiting lines and ovals are drawn by the next call of
+// another kind, End() or the destructor. The pixels are those of the plain way
+// (SetPlain), or differ from them by antialiasing noise on edges only.
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
@@ -104,13 +105,22 @@ class PainterGraphics : public Graphics {
   void Forget();               // the painter's settings are unknown from here
   void FlushLines();
   bool DrawKeptLines(QPainter& p);
+  bool LayLines(QPainter& p);
   bool StampOval(QPainter& p, double x, double y, double w, double h);
   bool FillPolygonInBands(QPainter& p, const QPolygonF& polygon);
   bool DrawInkedText(QPainter& p, const QString& text, QPointF topLeft);
   void FlushStamps();
   detail::StampLayer& LayStamps();
-  bool BlendLayerIntoImage(QPainter& p, const detail::StampLayer& layer);
-  void BlendLayerAsImages(QPainter& p, detail::StampLayer& layer);
+  // Where a layer goes: its box of device pixels, its colour, and the painter's scale
+  // and the device's own shift.
+  struct LayerPlace {
+    QRect box;
+    QRgb color = 0;
+    double scale = 1;
+    QPointF shift;
+  };
+  bool BlendLayerIntoImage(QPainter& p, const detail::StampLayer& layer, const LayerPlace& at);
+  void BlendLayerAsImages(QPainter& p, detail::StampLayer& layer, const LayerPlace& at);
 
   QPainter* painter_ = nullptr;        // borrowed
   QPaintDevice* device_ = nullptr;     // own painter's device

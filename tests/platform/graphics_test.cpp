@@ -398,6 +398,24 @@ void DrawStacksScene(Graphics& g) {
     for (int c = 0; c < 6; ++c) g.FillOval(4.3 + c * 32 + i * 0.13 * (c % 3), 150 - i * 0.7 - c * 3, 24 + 2 * c, 16);
 }
 
+// Curves drawn in many short wide steps, as the soundings are: a steep one in a 3-pixel
+// pen and a winding one in a 2-pixel pen that crosses it, both at fractional places.
+void DrawCurvesScene(Graphics& g) {
+  g.ForeColor = RGB(125, 125, 255);
+  g.PenWidth = 3;
+  for (int i = 0; i < 400; ++i) {
+    const double y0 = 190 - i * 0.45, y1 = 190 - (i + 1) * 0.45;
+    g.DrawLine(60 + 30 * std::sin(y0 / 23) + 0.37, y0, 60 + 30 * std::sin(y1 / 23) + 0.37, y1);
+  }
+  g.ForeColor = RGB(255, 0, 255);
+  g.PenWidth = 2;
+  for (int i = 0; i < 300; ++i) {
+    const double a0 = i * 0.021, a1 = (i + 1) * 0.021;
+    g.DrawLine(100 + 80 * std::cos(a0), 100 + 60 * std::sin(a0 * 1.7), 100 + 80 * std::cos(a1), 100 + 60 * std::sin(a1 * 1.7));
+  }
+  g.PenWidth = 1;
+}
+
 // Texts in several faces, sizes and colours at whole and fractional places, one of them
 // twice, and turned texts.
 void DrawTextScene(Graphics& g) {
@@ -446,19 +464,22 @@ QImage DrawnOnImage(void (*scene)(Graphics&), int scale, bool plain, QImage::For
 
 }  // namespace
 
-// Stacked ovals of one colour reach the image whichever way the painter lets them: onto
-// the image itself, through a clip of the painter's own, and into a widget's region of
-// two pieces. Each way keeps the plain way's pixels up to noise, inside the clip only.
-TEST(Graphics, StackedOvalsMatchThePlainWayThroughEveryClip) {
+// Stacked ovals of one colour, and curves of many short wide lines, each made into one
+// layer of coverage, reach the image whichever way the painter lets them: onto the
+// image itself, through a clip of the painter's own, and into a widget's region of two
+// pieces. Each way keeps the plain way's pixels up to noise, inside the clip only.
+TEST(Graphics, LayersMatchThePlainWayThroughEveryClip) {
   SceneWidget widget;
-  widget.scene = DrawStacksScene;
   widget.resize(200, 200);
   const QRect clipRect(30, 95, 90, 40);
   const QRegion region = QRegion(10, 90, 60, 30) + QRegion(100, 110, 80, 50);
   enum class Way { Whole, PainterClip, WidgetRegion };
+  for (void (*scene)(Graphics&) : {DrawStacksScene, DrawCurvesScene})
   for (Way way : {Way::Whole, Way::PainterClip, Way::WidgetRegion}) {
+    widget.scene = scene;
     for (int scale : {1, 2}) {
-      SCOPED_TRACE(::testing::Message() << "way " << static_cast<int>(way) << " at " << scale << "x");
+      SCOPED_TRACE(::testing::Message() << (scene == DrawStacksScene ? "ovals" : "curves") << ", way "
+                                        << static_cast<int>(way) << " at " << scale << "x");
       std::array<QImage, 2> images;
       for (bool plain : {false, true}) {
         QImage& image = images[plain ? 1 : 0];
@@ -475,7 +496,7 @@ TEST(Graphics, StackedOvalsMatchThePlainWayThroughEveryClip) {
         if (way == Way::PainterClip) painter.setClipRect(clipRect);
         PainterGraphics g(painter, 200, 200);
         g.SetPlain(plain);
-        DrawStacksScene(g);
+        scene(g);
       }
       EXPECT_LE(MaxChannelDifference(images[0], images[1]), 24);
       const QRect ink = InkBox(images[1]);
