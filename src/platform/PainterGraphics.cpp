@@ -86,6 +86,19 @@ bool Finite(std::initializer_list<double> values) {
   return true;
 }
 
+// Device pixels per drawing pixel when the painter blends over at full opacity and maps
+// the drawing onto device pixels by one plain scale and a shift, so that what is worked
+// out in device pixels lands on them as it is; 0 otherwise.
+double PlainScale(const QPainter& p) {
+  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
+      !p.worldTransform().isIdentity()) {
+    return 0;
+  }
+  const QTransform& toDevice = p.deviceTransform();
+  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !(toDevice.m11() > 0)) return 0;
+  return toDevice.m11();
+}
+
 void SetUp(QPainter& painter) {
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -821,13 +834,9 @@ const KeptFont& FontFor(const QString& family, double size, bool bold, bool ital
 // Whether the painter can take kept text images in `font`: it blends plainly, maps the
 // drawing onto device pixels by a plain scale and shift, and inks glyphs as on images.
 bool TakesInkedText(QPainter& p, const QFont& font) {
-  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
-      !p.worldTransform().isIdentity() || !p.device()) {
-    return false;
-  }
-  const QTransform& toDevice = p.deviceTransform();
-  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !(toDevice.m11() > 0)) return false;
-  return p.device()->devType() != QInternal::Widget || WidgetsInkAsImages(font, toDevice.m11());
+  const double scale = PlainScale(p);
+  if (!(scale > 0) || !p.device()) return false;
+  return p.device()->devType() != QInternal::Widget || WidgetsInkAsImages(font, scale);
 }
 
 // The image that the painter draws straight onto, with nothing clipped, when it is one
@@ -1020,15 +1029,19 @@ void PainterGraphics::FlushLines() {
   lines_.clear();
 }
 
+// The painter's plain scale (PlainScale) when the pending lines, at least `fewest` of
+// them, may be drawn here rather than stroked by the painter: on the application's
+// thread, antialiased. 0 otherwise.
+double PainterGraphics::ScaleForOwnLines(const QPainter& p, std::size_t fewest) const {
+  if (lines_.size() < fewest || !OnApplicationThread() || !p.testRenderHint(QPainter::Antialiasing)) return 0;
+  return PlainScale(p);
+}
+
 // A long run of level and upright lines is blended from its kept picture.
 bool PainterGraphics::DrawKeptLines(QPainter& p) {
-  if (lines_.size() < kFewestKeptLines || !OnApplicationThread() ||
-      p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
-      !p.worldTransform().isIdentity() || !p.testRenderHint(QPainter::Antialiasing)) {
-    return false;
-  }
+  const double scale = ScaleForOwnLines(p, kFewestKeptLines);
+  if (!(scale > 0)) return false;
   const QTransform toDevice = p.deviceTransform();
-  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !(toDevice.m11() > 0)) return false;
   // Lines of no length are left to the painter: Qt places their squares by its own
   // rounding, which a picture drawn elsewhere need not repeat.
   for (const QLineF& l : lines_) {
@@ -1036,7 +1049,6 @@ bool PainterGraphics::DrawKeptLines(QPainter& p) {
   }
   const KeptLines* kept = KeptLinesFor(linesColor_, linesWidth_, toDevice, lines_);
   if (!kept) return false;
-  const double scale = toDevice.m11();
   p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
   for (const auto& [at, band] : kept->bands) p.drawImage(QPointF(at.x() - toDevice.dx(), at.y() - toDevice.dy()), band);
   p.setWorldTransform(QTransform());
@@ -1047,14 +1059,9 @@ bool PainterGraphics::DrawKeptLines(QPainter& p) {
 // their exact coverage is laid into a layer here instead, combined as blending them one
 // by one would leave it, and blended once.
 bool PainterGraphics::LayLines(QPainter& p) {
-  if (lines_.size() < kFewestLaidLines || !OnApplicationThread() ||
-      p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
-      !p.worldTransform().isIdentity() || !p.testRenderHint(QPainter::Antialiasing)) {
-    return false;
-  }
+  const double scale = ScaleForOwnLines(p, kFewestLaidLines);
+  if (!(scale > 0)) return false;
   const QTransform toDevice = p.deviceTransform();
-  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !(toDevice.m11() > 0)) return false;
-  const double scale = toDevice.m11();
   const double width = linesWidth_ * scale;
   if (!(width >= kNarrowestLaidPen && width <= kWidestLaidPen)) return false;
   // Lines of no length are left to the painter, which draws their squares its own way.
@@ -1477,14 +1484,9 @@ void PainterGraphics::FillOval(double x, double y, double w, double h) {
 // by a plain scale and shift, and the oval is small enough to keep.
 bool PainterGraphics::StampOval(QPainter& p, double x, double y, double w, double h) {
   // Ovals waiting were stamped on the application's thread, as this one is then too.
-  if (!(w > 0 && h > 0) || (stamps_.empty() && !OnApplicationThread()) ||
-      p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
-      !p.worldTransform().isIdentity()) {
-    return false;
-  }
+  const double scale = PlainScale(p);
+  if (!(w > 0 && h > 0) || (stamps_.empty() && !OnApplicationThread()) || !(scale > 0)) return false;
   const QTransform& toDevice = p.deviceTransform();
-  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !(toDevice.m11() > 0)) return false;
-  const double scale = toDevice.m11();
   OvalKey key{w * scale, h * scale, scale, 0, 0};
   if (!(key.w <= kLargestStamp && key.h <= kLargestStamp)) return false;
   const double dx = x * scale + toDevice.dx();

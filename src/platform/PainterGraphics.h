@@ -104,6 +104,7 @@ class PainterGraphics : public Graphics {
   void UseFont(QPainter& p);
   void Forget();               // the painter's settings are unknown from here
   void FlushLines();
+  double ScaleForOwnLines(const QPainter& p, std::size_t fewest) const;
   bool DrawKeptLines(QPainter& p);
   bool LayLines(QPainter& p);
   bool StampOval(QPainter& p, double x, double y, double w, double h);

@@ -316,14 +316,20 @@ int MaxChannelDifference(const QImage& a, const QImage& b) {
   return most;
 }
 
+// A white image of w x h drawing pixels at `scale`.
+QImage WhiteImage(int w, int h, int scale, QImage::Format format = QImage::Format_RGB32) {
+  QImage image(w * scale, h * scale, format);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::white);
+  return image;
+}
+
 // The widget painted the fast way and the plain way into a larger image at an offset.
 std::array<QImage, 2> RenderedBothWays(SceneWidget& widget, int scale) {
   std::array<QImage, 2> images;
   for (bool plain : {false, true}) {
     QImage& image = images[plain ? 1 : 0];
-    image = QImage(260 * scale, 250 * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
+    image = WhiteImage(260, 250, scale);
     widget.plain = plain;
     widget.render(&image, QPoint(37, 23));
   }
@@ -452,9 +458,7 @@ void DrawTextScene(Graphics& g) {
 }
 
 QImage DrawnOnImage(void (*scene)(Graphics&), int scale, bool plain, QImage::Format format = QImage::Format_RGB32) {
-  QImage image(200 * scale, 200 * scale, format);
-  image.setDevicePixelRatio(scale);
-  image.fill(Qt::white);
+  QImage image = WhiteImage(200, 200, scale, format);
   QPainter painter(&image);
   PainterGraphics g(painter, 200, 200);
   g.SetPlain(plain);
@@ -483,9 +487,7 @@ TEST(Graphics, LayersMatchThePlainWayThroughEveryClip) {
       std::array<QImage, 2> images;
       for (bool plain : {false, true}) {
         QImage& image = images[plain ? 1 : 0];
-        image = QImage(200 * scale, 200 * scale, QImage::Format_RGB32);
-        image.setDevicePixelRatio(scale);
-        image.fill(Qt::white);
+        image = WhiteImage(200, 200, scale);
         widget.plain = plain;
         if (way == Way::WidgetRegion) {
           // The region lands at its own place, over the white image.
