@@ -11,11 +11,11 @@ using Integer = std::int64_t;
 // Truncates toward zero. A value that is not finite, or whose truncation does not fit
 // in an Integer, gives no result: it never reaches a cast.
 inline std::optional<Integer> CheckedTrunc(double v) {
-  if (!std::isfinite(v)) return std::nullopt;
-  const double t = std::trunc(v);
-  // 2^63 is exactly representable; every double below it fits.
-  if (t >= 9223372036854775808.0 || t < -9223372036854775808.0) return std::nullopt;
-  return static_cast<Integer>(t);
+  // NaN fails both comparisons and infinities one of them. 2^63 is exactly
+  // representable, and every double from -2^63 up to below 2^63 truncates into range,
+  // which the cast itself does (toward zero), cheaply enough for pixel loops.
+  if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0)) return std::nullopt;
+  return static_cast<Integer>(v);
 }
 
 // Truncates toward zero, or gives `fallback` where CheckedTrunc gives nothing.

@@ -86,6 +86,17 @@ bool Finite(std::initializer_list<double> values) {
   return true;
 }
 
+// Whole device pixels from coordinates the callers keep far inside the int range.
+int TruncInt(double v) { return static_cast<int>(Trunc(v)); }
+int FloorInt(double v) {
+  const int t = TruncInt(v);
+  return t - (v < t ? 1 : 0);
+}
+int CeilInt(double v) {
+  const int t = TruncInt(v);
+  return t + (v > t ? 1 : 0);
+}
+
 // Device pixels per drawing pixel when the painter blends over at full opacity and maps
 // the drawing onto device pixels by one plain scale and a shift, so that what is worked
 // out in device pixels lands on them as it is; 0 otherwise.
@@ -390,9 +401,9 @@ std::unique_ptr<KeptLines> PictureOfLines(QRgb color, double width, const QTrans
         std::fabs(device.bottom()) < 1e5)) {
     return nullptr;
   }
-  const int left = static_cast<int>(std::floor(device.left()));
-  const int top = static_cast<int>(std::floor(device.top()));
-  QImage image(static_cast<int>(std::ceil(device.right())) - left, static_cast<int>(std::ceil(device.bottom())) - top,
+  const int left = FloorInt(device.left());
+  const int top = FloorInt(device.top());
+  QImage image(CeilInt(device.right()) - left, CeilInt(device.bottom()) - top,
                QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return nullptr;
   image.fill(Qt::transparent);
@@ -465,8 +476,8 @@ void AddEdge(float* grid, int stride, int rows, float x0, float y0, float x1, fl
     dir = -1;
   }
   const float dxdy = (x1 - x0) / (y1 - y0);
-  const int rowEnd = std::min(static_cast<int>(std::ceil(y1)), rows);
-  for (int r = std::max(static_cast<int>(y0), 0); r < rowEnd; ++r) {
+  const int rowEnd = std::min(CeilInt(y1), rows);
+  for (int r = std::max(TruncInt(y0), 0); r < rowEnd; ++r) {
     const float ya = std::max(static_cast<float>(r), y0);
     const float yb = std::min(static_cast<float>(r + 1), y1);
     const float h = dir * (yb - ya);
@@ -474,7 +485,7 @@ void AddEdge(float* grid, int stride, int rows, float x0, float y0, float x1, fl
     const float xb = x0 + (yb - y0) * dxdy;
     const float lo = std::max(std::min(xa, xb), 0.0f), hi = std::max(xa, xb);
     float* const row = grid + static_cast<std::ptrdiff_t>(r) * stride;
-    const int first = std::min(static_cast<int>(lo), stride - 2);
+    const int first = std::min(TruncInt(lo), stride - 2);
     if (hi <= static_cast<float>(first + 1)) {
       // Within one pixel: the part right of the edge's middle.
       const float right = static_cast<float>(first + 1) - (xa + xb) * 0.5f;
@@ -485,13 +496,13 @@ void AddEdge(float* grid, int stride, int rows, float x0, float y0, float x1, fl
     // Across several: as x runs evenly over [lo, hi], the part of pixel c right of the
     // edge is the mean of clamp(c + 1 - x, 0, 1), a difference of `above`, the mean of
     // max(t - x, 0).
-    const float span = hi - lo;
-    const auto above = [lo, hi, span](float t) {
+    const float halfPerSpan = 0.5f / (hi - lo);
+    const auto above = [lo, hi, halfPerSpan](float t) {
       if (t <= lo) return 0.0f;
       if (t >= hi) return t - (lo + hi) * 0.5f;
-      return (t - lo) * (t - lo) / (2 * span);
+      return (t - lo) * (t - lo) * halfPerSpan;
     };
-    const int last = std::min(static_cast<int>(std::ceil(hi)), stride - 1);
+    const int last = std::min(CeilInt(hi), stride - 1);
     float partBefore = 0, aboveC = above(static_cast<float>(first));
     for (int c = first; c <= last; ++c) {
       const float aboveNext = above(static_cast<float>(c + 1));
@@ -518,8 +529,8 @@ bool LayLine(detail::StampLayer& layer, const QRect& box, float x1, float y1, fl
   const auto [minX, maxX] = std::minmax({cx[0], cx[1], cx[2], cx[3]});
   const auto [minY, maxY] = std::minmax({cy[0], cy[1], cy[2], cy[3]});
   if (!(maxX - minX < kLaidLineSpan - 2 && maxY - minY < kLaidLineSpan - 2)) return false;
-  const int x0 = static_cast<int>(std::floor(minX)), y0 = static_cast<int>(std::floor(minY));
-  const int W = static_cast<int>(std::ceil(maxX)) - x0, H = static_cast<int>(std::ceil(maxY)) - y0;
+  const int x0 = FloorInt(minX), y0 = FloorInt(minY);
+  const int W = CeilInt(maxX) - x0, H = CeilInt(maxY) - y0;
   const int stride = W + 2;
   std::array<float, kLaidLineSpan * (kLaidLineSpan + 2)> grid;
   std::fill(grid.begin(), grid.begin() + stride * H, 0.0f);
@@ -541,7 +552,7 @@ bool LayLine(detail::StampLayer& layer, const QRect& box, float x1, float y1, fl
     int from = -1, to = -1;
     for (int c = columnFrom; c < columnTo; ++c) {
       sum += in[c];
-      const auto a = static_cast<unsigned>(std::min(std::fabs(sum), 1.0f) * 255 + 0.5f);
+      const auto a = static_cast<unsigned>(TruncInt(std::min(std::fabs(sum), 1.0f) * 255 + 0.5f));
       if (a == 0) continue;
       std::uint8_t& o = out[c + shift];
       o = CoverageOver(o, a);
@@ -861,16 +872,26 @@ void BlendCoverage(QImage& target, const InkedText& inked, QRgb color, QPoint at
                                 static_cast<std::size_t>(y - at.y()) * static_cast<std::size_t>(inked.width) +
                                 static_cast<std::size_t>(rows.left() - at.x());
     auto* out = reinterpret_cast<QRgb*>(const_cast<uchar*>(target.constScanLine(y))) + rows.left();
-    for (int x = 0; x < rows.width(); ++x) {
+    const auto blend = [cover, out, opaque](int x) {
       const unsigned a = cover[x];
-      if (a == 0) continue;
+      if (a == 0) return;
       if (a == 255) {
         out[x] = opaque;
       } else {
         const QRgb s = ScaledPixel(opaque, a);
         out[x] = s + ScaledPixel(out[x], 255 - a);
       }
+    };
+    // Most of a text's box is clear: eight clear pixels are passed over at once.
+    const int n = rows.width();
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, cover + x, sizeof eight);
+      if (eight == 0) continue;
+      for (int k = x; k < x + 8; ++k) blend(k);
     }
+    for (; x < n; ++x) blend(x);
   }
 }
 
@@ -884,7 +905,7 @@ void Blend(QPainter& p, InkedText& inked, QRgb color, double ix, double iy) {
   const double scale = toDevice.m11();
   if (QImage* target = scale == 1 ? DirectTarget(p) : nullptr) {
     BlendCoverage(*target, inked, color,
-                  QPoint(static_cast<int>(ix) + inked.offset.x(), static_cast<int>(iy) + inked.offset.y()));
+                  QPoint(TruncInt(ix) + inked.offset.x(), TruncInt(iy) + inked.offset.y()));
     return;
   }
   if (inked.painted.isNull()) inked.painted = Painted(inked, color);
@@ -1082,8 +1103,8 @@ bool PainterGraphics::LayLines(QPainter& p) {
         std::fabs(device.bottom()) < 1e6)) {
     return false;
   }
-  const QRect at(QPoint(static_cast<int>(std::floor(device.left())), static_cast<int>(std::floor(device.top()))),
-                 QPoint(static_cast<int>(std::ceil(device.right())) - 1, static_cast<int>(std::ceil(device.bottom())) - 1));
+  const QRect at(QPoint(FloorInt(device.left()), FloorInt(device.top())),
+                 QPoint(CeilInt(device.right()) - 1, CeilInt(device.bottom()) - 1));
   detail::StampLayer& layer = ApplicationStore<LineLayer>();
   const auto W = static_cast<std::size_t>(at.width());
   const auto H = static_cast<std::size_t>(at.height());
