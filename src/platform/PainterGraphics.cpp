@@ -346,6 +346,9 @@ constexpr std::size_t kFewestKeptLines = 32;
 constexpr qsizetype kKeptLinesBytes = 32 * 1024 * 1024;
 // The pictures are kept in bands of this many device rows, each as wide as its ink.
 constexpr int kKeptLinesBandRows = 16;
+// Runs spread over more device pixels than this (far off the canvas, say) are left to
+// the painter.
+constexpr double kLargestKeptLines = 4096.0 * 1024;
 
 // Lines as the painter strokes them: each on its own unscaled; scaled, Qt strokes lines
 // drawn together as one outline, which blends their overlaps once where lines drawn one
@@ -398,7 +401,7 @@ std::unique_ptr<KeptLines> PictureOfLines(QRgb color, double width, const QTrans
   const double reach = width + 2;
   const QRectF device = toDevice.mapRect(box.adjusted(-reach, -reach, reach, reach));
   if (!(std::fabs(device.left()) < 1e5 && std::fabs(device.right()) < 1e5 && std::fabs(device.top()) < 1e5 &&
-        std::fabs(device.bottom()) < 1e5)) {
+        std::fabs(device.bottom()) < 1e5 && device.width() * device.height() <= kLargestKeptLines)) {
     return nullptr;
   }
   const int left = FloorInt(device.left());
@@ -461,6 +464,8 @@ constexpr float kWidestLaidPen = 16;
 constexpr int kLaidLineSpan = 40;
 // and when the layer's box is at most this many times the lines' own boxes together.
 constexpr double kLaidBoxPerLineBoxes = 16;
+// Runs spread over more device pixels than this are left to the painter.
+constexpr double kLargestLaidLayer = 4096.0 * 2048;
 
 // Adds to a line's grid of coverage differences, `stride` cells a row, the edge from
 // (x0, y0) to (x1, y1), in the grid's pixels: in each row it passes, the part of each
@@ -1098,7 +1103,7 @@ bool PainterGraphics::LayLines(QPainter& p) {
     box |= QRectF(l.p1(), l.p2()).normalized();
   }
   const QRectF device = toDevice.mapRect(box).adjusted(-width - 1, -width - 1, width + 1, width + 1);
-  if (!(device.width() * device.height() <= kLaidBoxPerLineBoxes * lineBoxes) ||
+  if (!(device.width() * device.height() <= std::min(kLaidBoxPerLineBoxes * lineBoxes, kLargestLaidLayer)) ||
       !(std::fabs(device.left()) < 1e6 && std::fabs(device.right()) < 1e6 && std::fabs(device.top()) < 1e6 &&
         std::fabs(device.bottom()) < 1e6)) {
     return false;
