@@ -339,32 +339,27 @@ std::array<QImage, 2> RenderedBothWays(SceneWidget& widget, int scale) {
 }  // namespace
 
 // A widget painted into a larger image at an offset, at 1x and 2x: the device's own
-// shift and scale, which the fast way maps its stamps through, leave the pixels those of
-// the plain way, up to antialiasing noise on the ovals' edges.
+// shift and scale, which the fast way maps its stamps and bands through, leave the
+// pixels those of the plain way, up to antialiasing noise on the ovals' edges, and up to
+// a few levels on the edges of large polygons (filled in bands), in and out of
+// self-crossings and valleys.
 TEST(Graphics, FastWayMatchesThePlainWayOnAShiftedScaledDevice) {
+  const struct {
+    const char* name;
+    void (*scene)(Graphics&);
+    int most;
+  } scenes[] = {{"busy", DrawBusyScene, 24}, {"large polygons", DrawPolygonScene, 8}};
   SceneWidget widget;
   widget.resize(200, 200);
-  for (int scale : {1, 2}) {
-    SCOPED_TRACE(scale);
-    const auto images = RenderedBothWays(widget, scale);
-    EXPECT_NE(InkBox(images[1]), QRect());
-    EXPECT_LE(MaxChannelDifference(images[0], images[1]), 24);
-    EXPECT_EQ(InkBox(images[0]), InkBox(images[1]));
-  }
-}
-
-// Large polygons on the same shifted devices: filled in bands, they keep the plain way's
-// pixels up to a few levels on their edges, in and out of self-crossings and valleys.
-TEST(Graphics, LargePolygonsMatchThePlainWayOnAShiftedScaledDevice) {
-  SceneWidget widget;
-  widget.scene = DrawPolygonScene;
-  widget.resize(200, 200);
-  for (int scale : {1, 2}) {
-    SCOPED_TRACE(scale);
-    const auto images = RenderedBothWays(widget, scale);
-    EXPECT_NE(InkBox(images[1]), QRect());
-    EXPECT_LE(MaxChannelDifference(images[0], images[1]), 8);
-    EXPECT_EQ(InkBox(images[0]), InkBox(images[1]));
+  for (const auto& sc : scenes) {
+    widget.scene = sc.scene;
+    for (int scale : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << sc.name << " at " << scale << "x");
+      const auto images = RenderedBothWays(widget, scale);
+      EXPECT_NE(InkBox(images[1]), QRect());
+      EXPECT_LE(MaxChannelDifference(images[0], images[1]), sc.most);
+      EXPECT_EQ(InkBox(images[0]), InkBox(images[1]));
+    }
   }
 }
 
