@@ -6,7 +6,8 @@
 // table prints medians and the ratio of each case to the reference.
 //
 // ORSOLAN_BENCH_ROUNDS sets the rounds per case (300 unless set); ORSOLAN_BENCH_STATE
-// keeps only the states whose name contains it.
+// keeps only the states whose name contains it; ORSOLAN_BENCH_SCALE (1 or 2) keeps one
+// scale.
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
@@ -37,6 +38,12 @@ int Rounds() {
   bool ok = false;
   const int n = qEnvironmentVariableIntValue("ORSOLAN_BENCH_ROUNDS", &ok);
   return ok && n > 0 ? n : 300;
+}
+
+bool ScaleChosen(int scale) {
+  bool ok = false;
+  const int only = qEnvironmentVariableIntValue("ORSOLAN_BENCH_SCALE", &ok);
+  return !ok || only == scale;
 }
 
 bool Chosen(const testing::DiagramState& state) {
@@ -157,6 +164,7 @@ std::vector<Row> AgainstReference(const QString& prefix, Work&& work) {
     Orsolan& w = OpenWindow();
     testing::Enter(w, state);
     for (int scale : {1, 2}) {
+      if (!ScaleChosen(scale)) continue;
       QImage ref = NewSurface(scale);
       QImage surface = NewSurface(scale);
       Paint(surface, w, state);  // warm-up

@@ -26,6 +26,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "model/Numeric.h"
 #include "platform/Fonts.h"
 #include "platform/Picture.h"
@@ -50,8 +54,8 @@ struct detail::OvalMask {
 };
 
 // The layer FlushStamps lays the pending ovals into: their combined coverage in rows as
-// wide as their box, and for each row its inked pixels [inkFrom, inkTo) and its fully
-// covered runs, up to kRuns of them, in order and apart. One is kept for the
+// wide as their box, and for each row the pixels [inkFrom, inkTo) outside which nothing
+// is inked and its fully covered runs, up to kRuns of them, in order and apart. One is kept for the
 // application (ovals are only stamped on its thread) at the largest size yet, so that a
 // paint neither allocates nor clears it anew.
 struct detail::StampLayer {
@@ -468,10 +472,10 @@ constexpr double kLaidBoxPerLineBoxes = 16;
 constexpr double kLargestLaidLayer = 4096.0 * 2048;
 
 // Adds to a line's grid of coverage differences, `stride` cells a row, the edge from
-// (x0, y0) to (x1, y1), in the grid's pixels: in each row it passes, the part of each
-// pixel right of the edge, times the row's height it spans (negative going up), as the
-// difference from the pixel before. Summed along a row, a closed outline's differences
-// give each pixel's covered part.
+// (x0, y0) to (x1, y1), in the grid's pixels, x within [0, stride - 2]: in each row it
+// passes, the part of each pixel right of the edge, times the row's height it spans
+// (negative going up), as the difference from the pixel before. Summed along a row, a
+// closed outline's differences give each pixel's covered part.
 void AddEdge(float* grid, int stride, int rows, float x0, float y0, float x1, float y1) {
   if (y0 == y1) return;
   float dir = 1;
@@ -481,48 +485,79 @@ void AddEdge(float* grid, int stride, int rows, float x0, float y0, float x1, fl
     dir = -1;
   }
   const float dxdy = (x1 - x0) / (y1 - y0);
+  const auto right = static_cast<float>(stride - 2);
   const int rowEnd = std::min(CeilInt(y1), rows);
-  for (int r = std::max(TruncInt(y0), 0); r < rowEnd; ++r) {
-    const float ya = std::max(static_cast<float>(r), y0);
-    const float yb = std::min(static_cast<float>(r + 1), y1);
-    const float h = dir * (yb - ya);
-    const float xa = x0 + (ya - y0) * dxdy;
-    const float xb = x0 + (yb - y0) * dxdy;
-    const float lo = std::max(std::min(xa, xb), 0.0f), hi = std::max(xa, xb);
+  int r = std::max(TruncInt(y0), 0);
+  float y = std::max(static_cast<float>(r), y0);
+  float x = x0 + (y - y0) * dxdy;
+  for (; r < rowEnd; ++r) {
+    const float yNext = std::min(static_cast<float>(r + 1), y1);
+    const float xNext = x0 + (yNext - y0) * dxdy;
+    const float h = dir * (yNext - y);
+    const float lo = std::clamp(std::min(x, xNext), 0.0f, right);
+    const float hi = std::clamp(std::max(x, xNext), 0.0f, right);
+    y = yNext;
+    x = xNext;
     float* const row = grid + static_cast<std::ptrdiff_t>(r) * stride;
-    const int first = std::min(TruncInt(lo), stride - 2);
-    if (hi <= static_cast<float>(first + 1)) {
+    const int first = TruncInt(lo);
+    const int last = CeilInt(hi);
+    if (last <= first + 1) {
       // Within one pixel: the part right of the edge's middle.
-      const float right = static_cast<float>(first + 1) - (xa + xb) * 0.5f;
-      row[first] += h * right;
-      row[first + 1] += h * (1 - right);
+      const float middle = (lo + hi) * 0.5f - static_cast<float>(first);
+      row[first] += h * (1 - middle);
+      row[first + 1] += h * middle;
       continue;
     }
     // Across several: as x runs evenly over [lo, hi], the part of pixel c right of the
-    // edge is the mean of clamp(c + 1 - x, 0, 1), a difference of `above`, the mean of
-    // max(t - x, 0).
-    const float halfPerSpan = 0.5f / (hi - lo);
-    const auto above = [lo, hi, halfPerSpan](float t) {
-      if (t <= lo) return 0.0f;
-      if (t >= hi) return t - (lo + hi) * 0.5f;
-      return (t - lo) * (t - lo) * halfPerSpan;
-    };
-    const int last = std::min(CeilInt(hi), stride - 1);
-    float partBefore = 0, aboveC = above(static_cast<float>(first));
-    for (int c = first; c <= last; ++c) {
-      const float aboveNext = above(static_cast<float>(c + 1));
-      const float part = aboveNext - aboveC;
-      row[c] += h * (part - partBefore);
-      partBefore = part;
-      aboveC = aboveNext;
+    // edge is the mean of clamp(c + 1 - x, 0, 1). It grows by a corner triangle in the
+    // first pixel, by `perPixel` in each whole pixel the edge crosses, and the last
+    // pixel's triangle completes it to the whole row.
+    const float perPixel = 1 / (hi - lo);
+    const float firstPart = lo - static_cast<float>(first);
+    const float lastPart = hi - static_cast<float>(last) + 1;
+    const float inFirst = 0.5f * perPixel * (1 - firstPart) * (1 - firstPart);
+    const float inLast = 0.5f * perPixel * lastPart * lastPart;
+    row[first] += h * inFirst;
+    if (last == first + 2) {
+      row[first + 1] += h * (1 - inFirst - inLast);
+    } else {
+      const float second = perPixel * (1.5f - firstPart);
+      row[first + 1] += h * (second - inFirst);
+      const float step = h * perPixel;
+      for (int c = first + 2; c < last - 1; ++c) row[c] += step;
+      const float beforeLast = second + static_cast<float>(last - first - 3) * perPixel;
+      row[last - 1] += h * (1 - beforeLast - inLast);
     }
+    row[last] += h * inLast;
   }
 }
+
+// Widens a layer row's pixels cleared so far, [clearFrom, clearTo), to take in
+// [from, to), setting those it adds to `clear`: a layer is cleared only where it is laid.
+template <class T>
+void WidenCleared(T* row, int& clearFrom, int& clearTo, int from, int to, T clear) {
+  if (clearTo <= clearFrom) {
+    std::fill(row + from, row + to, clear);
+    clearFrom = from;
+    clearTo = to;
+    return;
+  }
+  if (from < clearFrom) std::fill(row + from, row + std::exchange(clearFrom, from), clear);
+  if (to > clearTo) std::fill(row + std::exchange(clearTo, to), row + to, clear);
+}
+
+// The layer that laid lines go into, apart from the ovals'. While lines are laid, each
+// pixel keeps the part of it that they leave uncovered, the product of 1 - a over their
+// coverages a, which becomes the layer's coverage once all are laid.
+struct LineLayer : detail::StampLayer {
+  std::vector<float> uncovered;
+  void clear() { *this = LineLayer(); }
+};
 
 // Lays the line from (x1, y1) to (x2, y2) in device pixels, `width` wide with square
 // caps, into the layer over `box`: its exact coverage of each pixel combined with what
 // the layer holds. False, laying nothing, when its rectangle spans too many pixels.
-bool LayLine(detail::StampLayer& layer, const QRect& box, float x1, float y1, float x2, float y2, float width) {
+bool LayLine(LineLayer& layer, const QRect& box, float x1, float y1, float x2, float y2, float width) {
   const float dx = x2 - x1, dy = y2 - y1;
   const float length = std::sqrt(dx * dx + dy * dy);
   const float ux = length > 0 ? dx / length : 1, uy = length > 0 ? dy / length : 0;
@@ -547,33 +582,24 @@ bool LayLine(detail::StampLayer& layer, const QRect& box, float x1, float y1, fl
   const auto boxW = static_cast<std::size_t>(box.width());
   const int rowFrom = std::max(0, box.top() - y0), rowTo = std::min(H, box.bottom() + 1 - y0);
   const int columnFrom = std::max(0, box.left() - x0), columnTo = std::min(W, box.right() + 1 - x0);
+  if (columnTo <= columnFrom) return true;
+  const int shift = x0 - box.left();
   for (int r = rowFrom; r < rowTo; ++r) {
     const float* const in = grid.data() + static_cast<std::ptrdiff_t>(r) * stride;
     float sum = 0;
     for (int c = 0; c < columnFrom; ++c) sum += in[c];
     const auto y = static_cast<std::size_t>(y0 + r - box.top());
-    std::uint8_t* const out = layer.coverage.data() + y * boxW;
-    const int shift = x0 - box.left();
-    int from = -1, to = -1;
+    float* const out = layer.uncovered.data() + y * boxW;
+    WidenCleared(out, layer.inkFrom[y], layer.inkTo[y], columnFrom + shift, columnTo + shift, 1.0f);
+    // No coverage leaves a pixel as it was, so every pixel of the row is taken, without
+    // a branch.
     for (int c = columnFrom; c < columnTo; ++c) {
       sum += in[c];
-      const auto a = static_cast<unsigned>(TruncInt(std::min(std::fabs(sum), 1.0f) * 255 + 0.5f));
-      if (a == 0) continue;
-      std::uint8_t& o = out[c + shift];
-      o = CoverageOver(o, a);
-      if (from < 0) from = c + shift;
-      to = c + shift + 1;
-    }
-    if (from >= 0) {
-      layer.inkFrom[y] = std::min(layer.inkFrom[y], from);
-      layer.inkTo[y] = std::max(layer.inkTo[y], to);
+      out[c + shift] *= 1 - std::min(std::fabs(sum), 1.0f);
     }
   }
   return true;
 }
-
-// The layer that laid lines go into, apart from the ovals'.
-struct LineLayer : detail::StampLayer {};
 
 // ---------------------------------------------------------------- large polygons
 
@@ -864,6 +890,45 @@ QImage* DirectTarget(QPainter& p) {
   return whole ? image : nullptr;
 }
 
+// Blends n pixels of `opaque` colour with coverages `cover` into `out`, a glyph's way:
+// s = color x a, then s + d (255 - a) at each pixel, each product rounded as ScaledPixel
+// rounds it. No channel's sum passes 255, so four pixels at a time in 16-bit lanes give
+// the very same pixels. Without branches, a clear pixel keeps its value and a covered
+// one takes the colour (the scaling is exact at 0 and 255); most of a text's box is
+// clear, and four clear pixels are passed over at once.
+void BlendGlyphRow(QRgb* out, const std::uint8_t* cover, int n, QRgb opaque) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i half = _mm_set1_epi16(0x80);
+  const __m128i color = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(opaque)), zero);
+  // Each channel v times m, rounded: (t + (t >> 8) + 0x80) >> 8 with t = v m.
+  const auto scaled = [half](__m128i v, __m128i m) {
+    const __m128i t = _mm_mullo_epi16(v, m);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+  };
+  for (; x + 4 <= n; x += 4) {
+    std::uint32_t four;
+    std::memcpy(&four, cover + x, sizeof four);
+    if (four == 0) continue;
+    __m128i a = _mm_cvtsi32_si128(static_cast<int>(four));
+    a = _mm_unpacklo_epi8(a, a);
+    a = _mm_unpacklo_epi16(a, a);  // each pixel's coverage in its four channels
+    const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
+    const __m128i low = _mm_add_epi16(scaled(color, aLow), scaled(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, aLow)));
+    const __m128i high =
+        _mm_add_epi16(scaled(color, aHigh), scaled(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, aHigh)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+  }
+#endif
+  for (; x < n; ++x) {
+    const unsigned a = cover[x];
+    out[x] = ScaledPixel(opaque, a) + ScaledPixel(out[x], 255 - a);
+  }
+}
+
 // Blends `inked` in `color` with its top-left pixel at device pixel `at` of `target`, a
 // glyph's way: s = color x a, then s + d (255 - alpha of s) at each pixel of coverage a.
 // The painter writes into the image's pixels in place, so these are written in place
@@ -872,31 +937,19 @@ void BlendCoverage(QImage& target, const InkedText& inked, QRgb color, QPoint at
   const QRect rows = QRect(at, QSize(inked.width, inked.height)) & target.rect();
   if (rows.isEmpty()) return;
   const QRgb opaque = color | 0xff000000u;
+  // The text's pixels are seldom in the cache by now: all of them are asked for at
+  // once, so that they arrive together rather than one after another.
+  for (int y = rows.top(); y <= rows.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const char*>(target.constScanLine(y) + 4 * rows.left());
+    for (int b = 0; b < 4 * rows.width(); b += 64) __builtin_prefetch(line + b, 1);
+    __builtin_prefetch(line + 4 * rows.width() - 1, 1);
+  }
   for (int y = rows.top(); y <= rows.bottom(); ++y) {
     const std::uint8_t* cover = inked.coverage.data() +
                                 static_cast<std::size_t>(y - at.y()) * static_cast<std::size_t>(inked.width) +
                                 static_cast<std::size_t>(rows.left() - at.x());
     auto* out = reinterpret_cast<QRgb*>(const_cast<uchar*>(target.constScanLine(y))) + rows.left();
-    const auto blend = [cover, out, opaque](int x) {
-      const unsigned a = cover[x];
-      if (a == 0) return;
-      if (a == 255) {
-        out[x] = opaque;
-      } else {
-        const QRgb s = ScaledPixel(opaque, a);
-        out[x] = s + ScaledPixel(out[x], 255 - a);
-      }
-    };
-    // Most of a text's box is clear: eight clear pixels are passed over at once.
-    const int n = rows.width();
-    int x = 0;
-    for (; x + 8 <= n; x += 8) {
-      std::uint64_t eight;
-      std::memcpy(&eight, cover + x, sizeof eight);
-      if (eight == 0) continue;
-      for (int k = x; k < x + 8; ++k) blend(k);
-    }
-    for (; x < n; ++x) blend(x);
+    BlendGlyphRow(out, cover, rows.width(), opaque);
   }
 }
 
@@ -1110,10 +1163,13 @@ bool PainterGraphics::LayLines(QPainter& p) {
   }
   const QRect at(QPoint(FloorInt(device.left()), FloorInt(device.top())),
                  QPoint(CeilInt(device.right()) - 1, CeilInt(device.bottom()) - 1));
-  detail::StampLayer& layer = ApplicationStore<LineLayer>();
+  LineLayer& layer = ApplicationStore<LineLayer>();
   const auto W = static_cast<std::size_t>(at.width());
   const auto H = static_cast<std::size_t>(at.height());
-  layer.coverage.assign(W * H, 0);
+  // Each row is cleared only where lines reach it, [inkFrom, inkTo), and only that much
+  // of its coverage is worked out and read.
+  if (layer.coverage.size() < W * H) layer.coverage.resize(W * H);
+  if (layer.uncovered.size() < W * H) layer.uncovered.resize(W * H);
   layer.inkFrom.assign(H, at.width());
   layer.inkTo.assign(H, 0);
   layer.runs.assign(H * detail::StampLayer::kRuns, {});
@@ -1122,6 +1178,13 @@ bool PainterGraphics::LayLines(QPainter& p) {
     LayLine(layer, at, static_cast<float>(l.x1() * scale + toDevice.dx()), static_cast<float>(l.y1() * scale + toDevice.dy()),
             static_cast<float>(l.x2() * scale + toDevice.dx()), static_cast<float>(l.y2() * scale + toDevice.dy()),
             static_cast<float>(width));
+  }
+  for (std::size_t y = 0; y < H; ++y) {
+    const float* const uncovered = layer.uncovered.data() + y * W;
+    std::uint8_t* const coverage = layer.coverage.data() + y * W;
+    for (int x = layer.inkFrom[y]; x < layer.inkTo[y]; ++x) {
+      coverage[x] = static_cast<std::uint8_t>(TruncInt((1 - uncovered[x]) * 255 + 0.5f));
+    }
   }
   const LayerPlace place{at, linesColor_, scale, QPointF(toDevice.dx(), toDevice.dy())};
   if (!BlendLayerIntoImage(p, layer, place)) BlendLayerAsImages(p, layer, place);
@@ -1203,17 +1266,8 @@ detail::StampLayer& PainterGraphics::LayStamps() {
   std::uint8_t* const counts = layer.runCount.data();
   int* const inkFrom = layer.inkFrom.data();
   int* const inkTo = layer.inkTo.data();
-  // Widens row y's pixels cleared so far, [inkFrom, inkTo), to take in [from, to).
   const auto clear = [&](std::size_t y, int from, int to) {
-    std::uint8_t* const row = coverage + y * W;
-    if (inkTo[y] <= inkFrom[y]) {
-      std::fill(row + from, row + to, std::uint8_t{0});
-      inkFrom[y] = from;
-      inkTo[y] = to;
-      return;
-    }
-    if (from < inkFrom[y]) std::fill(row + from, row + std::exchange(inkFrom[y], from), std::uint8_t{0});
-    if (to > inkTo[y]) std::fill(row + std::exchange(inkTo[y], to), row + to, std::uint8_t{0});
+    WidenCleared(coverage + y * W, inkFrom[y], inkTo[y], from, to, std::uint8_t{0});
   };
 
   const int boxLeft = stampsBox_.left();
