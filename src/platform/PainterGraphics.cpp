@@ -486,28 +486,30 @@ void AddEdge(float* grid, int stride, int rows, float x0, float y0, float x1, fl
   }
   const float dxdy = (x1 - x0) / (y1 - y0);
   const auto right = static_cast<float>(stride - 2);
+  // x where the edge meets height y, kept within the grid.
+  const auto at = [x0, y0, dxdy, right](float y) { return std::clamp(x0 + (y - y0) * dxdy, 0.0f, right); };
   const int rowEnd = std::min(CeilInt(y1), rows);
   int r = std::max(TruncInt(y0), 0);
   float y = std::max(static_cast<float>(r), y0);
-  float x = x0 + (y - y0) * dxdy;
+  float x = at(y);
   for (; r < rowEnd; ++r) {
     const float yNext = std::min(static_cast<float>(r + 1), y1);
-    const float xNext = x0 + (yNext - y0) * dxdy;
+    const float xNext = at(yNext);
     const float h = dir * (yNext - y);
-    const float lo = std::clamp(std::min(x, xNext), 0.0f, right);
-    const float hi = std::clamp(std::max(x, xNext), 0.0f, right);
+    const float lo = std::min(x, xNext);
+    const float hi = std::max(x, xNext);
     y = yNext;
     x = xNext;
     float* const row = grid + static_cast<std::ptrdiff_t>(r) * stride;
     const int first = TruncInt(lo);
-    const int last = CeilInt(hi);
-    if (last <= first + 1) {
+    if (hi <= static_cast<float>(first + 1)) {
       // Within one pixel: the part right of the edge's middle.
       const float middle = (lo + hi) * 0.5f - static_cast<float>(first);
       row[first] += h * (1 - middle);
       row[first + 1] += h * middle;
       continue;
     }
+    const int last = CeilInt(hi);
     // Across several: as x runs evenly over [lo, hi], the part of pixel c right of the
     // edge is the mean of clamp(c + 1 - x, 0, 1). It grows by a corner triangle in the
     // first pixel, by `perPixel` in each whole pixel the edge crosses, and the last
@@ -954,14 +956,13 @@ void BlendCoverage(QImage& target, const InkedText& inked, QRgb color, QPoint at
 }
 
 // Blends `inked` in `color` with its reference point's pixel at device pixel (ix, iy):
-// at 1x straight into an image that allows it, which spares the painter's setting up of
-// an image for each small text; else, and on scaled devices, where the painter's
-// vectorised blending of the larger images wins, drawn as the painted image in device
+// straight into an image that allows it, at any scale, which spares the painter's
+// setting up of an image for each small text; else drawn as the painted image in device
 // pixels (less the device's own shift), so that it lands without resampling.
 void Blend(QPainter& p, InkedText& inked, QRgb color, double ix, double iy) {
   const QTransform toDevice = p.deviceTransform();
   const double scale = toDevice.m11();
-  if (QImage* target = scale == 1 ? DirectTarget(p) : nullptr) {
+  if (QImage* target = DirectTarget(p)) {
     BlendCoverage(*target, inked, color,
                   QPoint(TruncInt(ix) + inked.offset.x(), TruncInt(iy) + inked.offset.y()));
     return;
