@@ -55,9 +55,9 @@ struct detail::OvalMask {
 
 // The layer FlushStamps lays the pending ovals into: their combined coverage in rows as
 // wide as their box, and for each row the pixels [inkFrom, inkTo) outside which nothing
-// is inked and its fully covered runs, up to kRuns of them, in order and apart. One is kept for the
-// application (ovals are only stamped on its thread) at the largest size yet, so that a
-// paint neither allocates nor clears it anew.
+// is inked and its fully covered runs, up to kRuns of them, in order and apart. One is
+// kept for the application (ovals are only stamped on its thread) at the largest size
+// yet, so that a paint neither allocates nor clears it anew.
 struct detail::StampLayer {
   static constexpr int kRuns = 4;
   struct Run {
@@ -919,7 +919,8 @@ void BlendGlyphRow(QRgb* out, const std::uint8_t* cover, int n, QRgb opaque) {
     a = _mm_unpacklo_epi16(a, a);  // each pixel's coverage in its four channels
     const __m128i aLow = _mm_unpacklo_epi8(a, zero), aHigh = _mm_unpackhi_epi8(a, zero);
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + x));
-    const __m128i low = _mm_add_epi16(scaled(color, aLow), scaled(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, aLow)));
+    const __m128i low =
+        _mm_add_epi16(scaled(color, aLow), scaled(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, aLow)));
     const __m128i high =
         _mm_add_epi16(scaled(color, aHigh), scaled(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, aHigh)));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
