@@ -2,7 +2,9 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHashFunctions>
@@ -555,6 +557,10 @@ struct LineLayer : detail::StampLayer {
   std::vector<float> uncovered;
   void clear() { *this = LineLayer(); }
 };
+// The layer a worker lays half of a long run into.
+struct SharedLineLayer : LineLayer {};
+// Runs of at least this many lines are shared with a worker.
+constexpr std::size_t kFewestSharedLaidLines = 256;
 
 // Lays the line from (x1, y1) to (x2, y2) in device pixels, `width` wide with square
 // caps, into the layer over `box`: its exact coverage of each pixel combined with what
@@ -1165,21 +1171,52 @@ bool PainterGraphics::LayLines(QPainter& p) {
   }
   const QRect at(QPoint(FloorInt(device.left()), FloorInt(device.top())),
                  QPoint(CeilInt(device.right()) - 1, CeilInt(device.bottom()) - 1));
-  LineLayer& layer = ApplicationStore<LineLayer>();
   const auto W = static_cast<std::size_t>(at.width());
   const auto H = static_cast<std::size_t>(at.height());
   // Each row is cleared only where lines reach it, [inkFrom, inkTo), and only that much
   // of its coverage is worked out and read.
-  if (layer.coverage.size() < W * H) layer.coverage.resize(W * H);
-  if (layer.uncovered.size() < W * H) layer.uncovered.resize(W * H);
-  layer.inkFrom.assign(H, at.width());
-  layer.inkTo.assign(H, 0);
+  const auto prepare = [W, H](LineLayer& l) {
+    if (l.coverage.size() < W * H) l.coverage.resize(W * H);
+    if (l.uncovered.size() < W * H) l.uncovered.resize(W * H);
+    l.inkFrom.assign(H, static_cast<int>(W));
+    l.inkTo.assign(H, 0);
+  };
+  const auto lay = [&](LineLayer& into, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const QLineF& l = lines_[i];
+      LayLine(into, at, static_cast<float>(l.x1() * scale + toDevice.dx()),
+              static_cast<float>(l.y1() * scale + toDevice.dy()), static_cast<float>(l.x2() * scale + toDevice.dx()),
+              static_cast<float>(l.y2() * scale + toDevice.dy()), static_cast<float>(width));
+    }
+  };
+  LineLayer& layer = ApplicationStore<LineLayer>();
+  prepare(layer);
   layer.runs.assign(H * detail::StampLayer::kRuns, {});
   layer.runCount.assign(H, 0);
-  for (const QLineF& l : lines_) {
-    LayLine(layer, at, static_cast<float>(l.x1() * scale + toDevice.dx()), static_cast<float>(l.y1() * scale + toDevice.dy()),
-            static_cast<float>(l.x2() * scale + toDevice.dx()), static_cast<float>(l.y2() * scale + toDevice.dy()),
-            static_cast<float>(width));
+  // A long run is shared with a worker, when one is free: it lays the first half into a
+  // layer of its own, whose uncovered parts then multiply this one's.
+  const std::size_t n = lines_.size();
+  LineLayer& other = ApplicationStore<SharedLineLayer>();
+  QSemaphore done;
+  bool shared = false;
+  if (n >= kFewestSharedLaidLines) {
+    prepare(other);
+    shared = QThreadPool::globalInstance()->tryStart([&] {
+      lay(other, 0, n / 2);
+      done.release();
+    });
+  }
+  lay(layer, shared ? n / 2 : 0, n);
+  if (shared) {
+    done.acquire();
+    for (std::size_t y = 0; y < H; ++y) {
+      const int from = other.inkFrom[y], to = other.inkTo[y];
+      if (to <= from) continue;
+      float* const row = layer.uncovered.data() + y * W;
+      WidenCleared(row, layer.inkFrom[y], layer.inkTo[y], from, to, 1.0f);
+      const float* const in = other.uncovered.data() + y * W;
+      for (int x = from; x < to; ++x) row[x] *= in[x];
+    }
   }
   for (std::size_t y = 0; y < H; ++y) {
     const float* const uncovered = layer.uncovered.data() + y * W;
