@@ -8,29 +8,20 @@
 // finite number draws nothing.
 //
 // The surface keeps the painter's work small: the pen, brush and font are handed to the
-// painter only when they change; lines that follow one another in one pen are drawn
-// together, a long run of level and upright ones (a grid's dashes) is drawn once onto a
-// kept picture that later paints of the same lines blend whole, and a long run of short
-// wide ones (a curve drawn in small steps) is laid as one layer of the lines' exact
-// coverage; small filled ovals are stamped from antialiased coverage masks kept by size,
-// device pixel ratio and the oval's offset from the pixel grid (in sixteenths of a
-// device pixel), and ovals of one colour drawn one after another are blended as one
-// layer; large polygons are filled plainly where they cover whole pixels, antialiased
-// only near their edges; one-line texts are laid out once and kept, and they and turned
-// texts are blended whole from kept images of their inked pixels, per text, font,
-// colour, turn and offset from the pixel grid (on widgets only where the platform inks
-// their glyphs as on images). Waiting lines and ovals are drawn by the next call of
-// another kind, End() or the destructor. The pixels are those of the plain way
-// (SetPlain), or differ from them by antialiasing noise on edges only.
-#include <QImage>
+// painter only when they change, and lines that follow one another in one pen are drawn
+// together. On a raster device it draws some things itself, in device pixels (see
+// raster/): long runs of short wide lines (curves), small ovals, large polygons, and
+// grids and texts that come back paint after paint. Waiting lines and ovals are drawn by
+// the next call of another kind, End() or the destructor. The pixels are those of the
+// plain way (SetPlain), or differ from them by antialiasing noise on edges only. Every
+// other device (PDF, printer, SVG) gets each call as the plain way hands it over.
 #include <QPainter>
 #include <QTransform>
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/Graphics.h"
+#include "platform/raster/OvalStamps.h"
 
 class QPaintDevice;
 class QPolygonF;
@@ -38,17 +29,6 @@ class QPolygonF;
 namespace orsolan {
 
 
-namespace detail {
-struct OvalMask;
-struct StampLayer;
-struct OvalKey {
-  double w = 0, h = 0;  // device pixels
-  double scale = 1;     // device pixels per drawing pixel
-  int fx = 0, fy = 0;   // offset from the pixel grid, in steps of the grid's fraction
-  friend bool operator==(const OvalKey&, const OvalKey&) = default;
-};
-size_t qHash(const OvalKey& k, size_t seed = 0);
-}  // namespace detail
 
 class PainterGraphics : public Graphics {
  public:
@@ -104,24 +84,7 @@ class PainterGraphics : public Graphics {
   void UseFont(QPainter& p);
   void Forget();               // the painter's settings are unknown from here
   void FlushLines();
-  double ScaleForOwnLines(const QPainter& p, std::size_t fewest) const;
-  bool DrawKeptLines(QPainter& p);
-  bool LayLines(QPainter& p);
-  bool StampOval(QPainter& p, double x, double y, double w, double h);
-  bool FillPolygonInBands(QPainter& p, const QPolygonF& polygon);
-  bool DrawInkedText(QPainter& p, const QString& text, QPointF topLeft);
-  void FlushStamps();
-  detail::StampLayer& LayStamps();
-  // Where a layer goes: its box of device pixels, its colour, and the painter's scale
-  // and the device's own shift.
-  struct LayerPlace {
-    QRect box;
-    QRgb color = 0;
-    double scale = 1;
-    QPointF shift;
-  };
-  bool BlendLayerIntoImage(QPainter& p, const detail::StampLayer& layer, const LayerPlace& at);
-  void BlendLayerAsImages(QPainter& p, detail::StampLayer& layer, const LayerPlace& at);
+  bool Plainly() const { return plain_ || !raster_; }  // every call straight to the painter
 
   QPainter* painter_ = nullptr;        // borrowed
   QPaintDevice* device_ = nullptr;     // own painter's device
@@ -130,6 +93,7 @@ class PainterGraphics : public Graphics {
   double height_ = 0;
 
   bool plain_ = false;
+  bool raster_ = false;                // the painter rasterises
   PenKind pen_ = PenKind::Unknown;
   QRgb penColor_ = 0;
   double penWidth_ = 0;
@@ -145,20 +109,8 @@ class PainterGraphics : public Graphics {
   std::vector<QLineF> lines_;
   QRgb linesColor_ = 0;
   double linesWidth_ = 0;
-  // Ovals not yet drawn, all in one colour, at whole device pixels.
-  struct PendingStamp {
-    std::shared_ptr<const detail::OvalMask> mask;
-    detail::OvalKey key;
-    int x = 0, y = 0;                  // device pixels
-  };
-  std::vector<PendingStamp> stamps_;
-  QRgb stampsColor_ = 0;
-  double stampsScale_ = 1;             // device pixels per drawing pixel
-  QPointF stampsShift_;                // the device's own shift
-  QRect stampsBox_;                    // device pixels the pending ovals cover
-  // The masks of the oval size last stamped, by offset from the pixel grid (fy, fx).
-  detail::OvalKey recentKey_;
-  std::array<std::shared_ptr<const detail::OvalMask>, 16 * 16> recentMasks_;
+  // Ovals not yet drawn.
+  raster::OvalStamps stamps_;
 };
 
 }  // namespace orsolan

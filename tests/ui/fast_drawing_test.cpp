@@ -75,12 +75,18 @@ TEST_P(FastDrawing, MatchesThePlainWayWithinAntialiasingNoise) {
     for (int scale : {1, 2}) {
       SCOPED_TRACE(scale);
       const QImage plain = Draw(w, state, scale, true);
-      const QImage fast = Draw(w, state, scale, false);
+      // The first paint draws what is new plainly; the second keeps pictures of what
+      // came again and draws from them, as every paint after it does.
+      const QImage first = Draw(w, state, scale, false);
+      const QImage kept = Draw(w, state, scale, false);
       const QImage again = Draw(w, state, scale, false);
-      EXPECT_EQ(fast, again) << "kept images and layouts must not change the pixels";
-      const Difference d = Compare(plain, fast);
-      EXPECT_LE(d.maxChannel, kMaxChannelDifference);
-      EXPECT_LE(d.noisyFraction, kMaxNoisyFraction);
+      EXPECT_EQ(kept, again) << "kept images and layouts must not change the pixels";
+      for (const QImage* fast : {&first, &kept}) {
+        SCOPED_TRACE(fast == &first ? "first paint" : "kept");
+        const Difference d = Compare(plain, *fast);
+        EXPECT_LE(d.maxChannel, kMaxChannelDifference);
+        EXPECT_LE(d.noisyFraction, kMaxNoisyFraction);
+      }
       QImage blank(plain.size(), plain.format());
       blank.setDevicePixelRatio(scale);
       blank.fill(ToQColor(kWindowBackground));

@@ -1,0 +1,57 @@
+#include "platform/raster/Target.h"
+
+#include <QCoreApplication>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QThread>
+
+#include "platform/raster/Switches.h"
+
+namespace orsolan::raster {
+
+bool IsRaster(const QPainter& p) {
+  const QPaintEngine* const engine = p.paintEngine();
+  return engine && engine->type() == QPaintEngine::Raster;
+}
+
+double PlainScale(const QPainter& p) {
+  if (!IsRaster(p) || p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
+      !p.worldTransform().isIdentity()) {
+    return 0;
+  }
+  const QTransform& toDevice = p.deviceTransform();
+  if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22() || !(toDevice.m11() > 0)) return 0;
+  return toDevice.m11();
+}
+
+QImage* ImageDrawnInto(QPainter& p, QRegion& clip) {
+  if (!On(Way::DirectWrites) || !IsRaster(p) || p.hasClipping()) return nullptr;
+  QPaintEngine* const engine = p.paintEngine();
+  QPaintDevice* const device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* const image = static_cast<QImage*>(device);
+  if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) return nullptr;
+  const QRegion systemClip = engine->systemClip();
+  clip = systemClip.isEmpty() ? QRegion(image->rect()) : systemClip.intersected(image->rect());
+  return image;
+}
+
+QImage* WholeImageDrawnInto(QPainter& p) {
+  QRegion clip;
+  QImage* const image = ImageDrawnInto(p, clip);
+  const bool whole = image && p.device() && p.device()->devType() == QInternal::Image && clip == QRegion(image->rect());
+  return whole ? image : nullptr;
+}
+
+bool OnApplicationThread() {
+  const QCoreApplication* app = QCoreApplication::instance();
+  return app && app->thread() == QThread::currentThread();
+}
+
+void SetUp(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+}
+
+}  // namespace orsolan::raster
