@@ -240,11 +240,10 @@ TEST_F(CloudBasicsDrawing, AboveTheCondensationLevelPathsCloudWarmingAndPanel) {
   EXPECT_FALSE(Has(g, "0.00 g/kg"));
 }
 
-// The two paths are drawn colour by colour in runs of layers, but wherever a temperature
-// segment comes near a dew-point segment of another layer they keep the order of layer
-// by layer (each dew-point segment over its layer's temperature segment and under the
-// next layer's), so the pixels are those of the layer-by-layer drawing.
-TEST_F(CloudBasicsDrawing, PathsGoColourByColourYetKeepTheLayerOrderWhereTheyMeet) {
+// The two paths are drawn layer by layer: wherever a temperature segment comes near a
+// dew-point segment, each dew-point segment lies over its layer's temperature segment and
+// under the next layer's.
+TEST_F(CloudBasicsDrawing, PathsKeepTheLayerOrderWhereTheyMeet) {
   CloudBasicsChoices c;
   c.parcelLevel = 450;
   const auto g = Draw(20, 10, c);
@@ -278,9 +277,6 @@ TEST_F(CloudBasicsDrawing, PathsGoColourByColourYetKeepTheLayerOrderWhereTheyMee
       EXPECT_EQ(t.index > d.index, t.layer > d.layer) << "layers " << t.layer << ", " << d.layer;
     }
   EXPECT_GT(meetings, 0);
-  int changes = 0;
-  for (std::size_t i = 1; i < lines.size(); ++i) changes += lines[i].ForeColor != lines[i - 1].ForeColor;
-  EXPECT_LT(changes, static_cast<int>(temperature.size()));
 }
 
 TEST_F(CloudBasicsDrawing, AtTheCondensationLevelTheDomeIsFlatAndNothingIsMagenta) {

@@ -16,8 +16,12 @@ namespace {
 constexpr std::size_t kFewestLaidLines = 8;
 constexpr float kNarrowestLaidPen = 2;
 constexpr float kWidestLaidPen = 16;
-// and when the layer's box is at most this many times the lines' own boxes together.
+// and when the layer's box is at most this many times the lines' own boxes together, and
+// the pixels its rows reach from the leftmost line to the rightmost (which it clears,
+// lays and blends) at most kReachPerLineBoxes times: a curve that winds across its box,
+// a loop, reaches far more of each row than its lines cover, and is stroked.
 constexpr double kLaidBoxPerLineBoxes = 16;
+constexpr double kReachPerLineBoxes = 2;
 // Runs spread over more device pixels than this are left to the painter.
 constexpr double kLargestLaidLayer = 4096.0 * 2048;
 
@@ -26,6 +30,26 @@ constexpr double kLargestLaidLayer = 4096.0 * 2048;
 void LineLayer::Prepare(std::size_t w, std::size_t h) {
   CoverageLayer::Prepare(w, h);
   if (uncovered.size() < w * h) uncovered.resize(w * h);
+}
+
+double LineLayer::Reach(const std::vector<QLineF>& lines, const QRect& box, const QTransform& toDevice, double wide) {
+  const auto h = static_cast<std::size_t>(box.height());
+  reachFrom.assign(h, box.right() + 1);
+  reachTo.assign(h, box.left());
+  for (const QLineF& l : lines) {
+    const QPointF a = toDevice.map(l.p1()), b = toDevice.map(l.p2());
+    const int x0 = FloorInt(std::min(a.x(), b.x()) - wide), x1 = CeilInt(std::max(a.x(), b.x()) + wide);
+    const int y0 = std::max(FloorInt(std::min(a.y(), b.y()) - wide), box.top());
+    const int y1 = std::min(CeilInt(std::max(a.y(), b.y()) + wide), box.bottom() + 1);
+    for (int y = y0; y < y1; ++y) {
+      const auto r = static_cast<std::size_t>(y - box.top());
+      reachFrom[r] = std::min(reachFrom[r], x0);
+      reachTo[r] = std::max(reachTo[r], x1);
+    }
+  }
+  double reached = 0;
+  for (std::size_t r = 0; r < h; ++r) reached += std::max(0, reachTo[r] - reachFrom[r]);
+  return reached;
 }
 
 void LineLayer::Finish(std::size_t w, std::size_t h) {
@@ -170,6 +194,8 @@ bool LayLines(QPainter& p, const std::vector<QLineF>& lines, QRgb color, double 
   const auto W = static_cast<std::size_t>(at.width());
   const auto H = static_cast<std::size_t>(at.height());
   LineLayer& layer = ApplicationStore<LineLayer>();
+  const double reached = layer.Reach(lines, at, toDevice, wide);
+  if (!(reached <= kReachPerLineBoxes * lineBoxes)) return false;
   layer.Prepare(W, H);
   for (const QLineF& l : lines) {
     LayLine(layer, at, static_cast<float>(l.x1() * scale + toDevice.dx()), static_cast<float>(l.y1() * scale + toDevice.dy()),

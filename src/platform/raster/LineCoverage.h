@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QRgb>
+#include <QTransform>
 #include <vector>
 
 #include "platform/raster/Layer.h"
@@ -17,11 +18,16 @@ namespace orsolan::raster {
 // the layer's coverage once all are laid.
 struct LineLayer : CoverageLayer {
   std::vector<float> uncovered;
+  std::vector<int> reachFrom, reachTo;
+  // How many pixels of `box` the rows of the lines' boxes reach from the leftmost to the
+  // rightmost, in device pixels for lines `wide` wide: what the layer clears, lays and
+  // blends.
+  double Reach(const std::vector<QLineF>& lines, const QRect& box, const QTransform& toDevice, double wide);
   // Ready for a box of w x h pixels, nothing laid.
   void Prepare(std::size_t w, std::size_t h);
   // The coverage from what is uncovered, over the inked pixels of each row.
   void Finish(std::size_t w, std::size_t h);
-  std::size_t Bytes() const { return CoverageLayer::Bytes() + uncovered.capacity() * sizeof(float); }
+  std::size_t Bytes() const { return CoverageLayer::Bytes() + uncovered.capacity() * sizeof(float) + (reachFrom.capacity() + reachTo.capacity()) * sizeof(int); }
   void clear() { *this = LineLayer(); }
 };
 

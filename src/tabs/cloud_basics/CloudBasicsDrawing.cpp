@@ -58,54 +58,6 @@ void SaturatedPath(Graphics& g, const CloudBasicsLayout& L, const LevelHeights& 
     if (m.pT(level) >= L.xMin) Segment(g, L, heights, m.pT, level);
 }
 
-// The pixels that a segment of pen width `pen` may touch: the pen hangs right of and
-// below the points, its square caps reach half a pen past them, and antialiasing a
-// pixel further, all within 2 px.
-struct SegmentBox {
-  double left, top, right, bottom;
-  bool Touches(const SegmentBox& o) const {
-    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-  }
-};
-
-SegmentBox BoxOf(const CloudBasicsLayout& L, const LevelHeights& heights,
-                 const AtmosphereModel::PressureArray& a, Integer level, double pen) {
-  const double x0 = L.X(a(level)), x1 = L.X(a(level - 1));
-  const double y0 = heights(level), y1 = heights(level - 1);
-  return {std::min(x0, x1) - 2, std::min(y0, y1) - 2, std::max(x0, x1) + pen + 2, std::max(y0, y1) + pen + 2};
-}
-
-// The temperature and dew-point paths from the surface up to `last`, layer by layer:
-// each layer's dew-point segment lies over its temperature segment and under the next
-// layer's. Layers whose segments touch nothing of the other colour drawn between them
-// are gathered into a run and drawn colour by colour, which leaves the same pixels with
-// two pens a run instead of two a layer; where the paths come together near the
-// condensation level the runs are single layers.
-void DrawParcelPaths(Graphics& g, const CloudBasicsLayout& L, const LevelHeights& heights,
-                     const AtmosphereModel& m, const DrawingSettings& s, Integer last) {
-  const double pen = static_cast<double>(s.vPen);
-  std::vector<Integer> run;
-  std::vector<SegmentBox> dewPoint;  // of the run's dew-point segments
-  const auto drawRun = [&] {
-    g.ForeColor = s.v1Color;
-    for (Integer level : run) Segment(g, L, heights, m.pT, level);
-    g.ForeColor = s.v2Color;
-    for (Integer level : run) Segment(g, L, heights, m.pTd, level);
-    run.clear();
-    dewPoint.clear();
-  };
-  for (Integer level = kSurfaceLevel; level >= last; --level) {
-    // Drawn in the run, this temperature segment goes under the run's earlier dew-point
-    // segments rather than over them.
-    const SegmentBox temperature = BoxOf(L, heights, m.pT, level, pen);
-    if (std::any_of(dewPoint.begin(), dewPoint.end(), [&](const SegmentBox& b) { return b.Touches(temperature); }))
-      drawRun();
-    run.push_back(level);
-    dewPoint.push_back(BoxOf(L, heights, m.pTd, level, pen));
-  }
-  drawRun();
-}
-
 void DrawAxesAndTitles(Graphics& g, const CloudBasicsLayout& L, const AtmosphereModel& m,
                        const DrawingSettings& s) {
   const double iTick = static_cast<double>(s.iTick);
@@ -213,7 +165,12 @@ void DrawPaths(Graphics& g, const CloudBasicsLayout& L, const LevelHeights& heig
   g.PenWidth = static_cast<double>(s.vPen);
   const bool aboveCondensation = c.parcelLevel < m.iLCL;
   const Integer last = aboveCondensation ? m.iLCL - 1 : c.parcelLevel;
-  DrawParcelPaths(g, L, heights, m, s, last);
+  for (Integer level = kSurfaceLevel; level >= last; --level) {
+    g.ForeColor = s.v1Color;
+    Segment(g, L, heights, m.pT, level);
+    g.ForeColor = s.v2Color;
+    Segment(g, L, heights, m.pTd, level);
+  }
   if (aboveCondensation) {
     g.ForeColor = kMagenta;
     SaturatedPath(g, L, heights, m, m.iLCL, c.parcelLevel - 1);
