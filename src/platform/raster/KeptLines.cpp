@@ -22,8 +22,10 @@ constexpr int kBandRows = 16;
 // Runs spread over more device pixels than this (far off the canvas, say) are left to
 // the painter.
 constexpr double kLargestKeptLines = 4096.0 * 1024;
-// How many runs are remembered as seen lately.
-constexpr std::size_t kRunsSeen = 256;
+// The runs of lines drawn lately.
+struct LineRunsSeen : SeenLately {
+  LineRunsSeen() : SeenLately(kLineRunsSeenBytes) {}
+};
 
 // A run of lines drawn once onto a clear picture, in bands of device pixels.
 struct KeptRun {
@@ -88,7 +90,7 @@ const KeptRun* KeptRunFor(QRgb color, double width, const QTransform& toDevice, 
   auto& cache = ApplicationStore<QCache<std::size_t, KeptRun>, kLinePictureBytes>();
   const std::size_t key = HashOfLines(color, width, toDevice, lines);
   if (const KeptRun* kept = cache.object(key); kept && kept->Draws(color, width, toDevice, lines)) return kept;
-  if (!ApplicationStore<SeenLately, kRunsSeen>().Again(key)) return nullptr;
+  if (!ApplicationStore<LineRunsSeen>().Again(key)) return nullptr;
   std::unique_ptr<KeptRun> made = PictureOfLines(color, width, toDevice, lines);
   if (!made) return nullptr;
   qsizetype bytes = static_cast<qsizetype>(lines.size() * sizeof(QLineF));

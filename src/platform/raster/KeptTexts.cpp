@@ -25,8 +25,10 @@
 namespace orsolan::raster {
 namespace {
 
-// How many texts are remembered as seen lately: more than the diagrams draw in a paint.
-constexpr std::size_t kTextsSeen = 4096;
+// The texts drawn lately.
+struct TextsSeen : SeenLately {
+  TextsSeen() : SeenLately(kTextsSeenBytes) {}
+};
 
 struct TextKey {
   QString text;
@@ -165,7 +167,7 @@ using InkedTexts = QCache<InkedTextKey, InkedText>;
 InkedText* KeptInkedText(const InkedTextKey& k, const std::function<InkedText()>& ink) {
   auto& cache = ApplicationStore<InkedTexts, kTextImageBytes>();
   if (InkedText* kept = cache.object(k)) return kept;
-  if (!ApplicationStore<SeenLately, kTextsSeen>().Again(qHash(k))) return nullptr;
+  if (!ApplicationStore<TextsSeen>().Again(qHash(k))) return nullptr;
   auto inked = std::make_unique<InkedText>(ink());
   // The painted image, when made, is at most four times the coverage.
   const qsizetype bytes = 5 * static_cast<qsizetype>(inked->coverage.size()) + 64;
@@ -324,7 +326,7 @@ bool DrawKeptText(QPainter& p, const QString& text, const QFont& font, QRgb colo
   const QStaticText* laidOut = KeptLayout(text, font, scale, false);
   if (!laidOut) {
     const std::size_t seen = qHashMulti(1, text, font, scale);
-    if (!ApplicationStore<SeenLately, kTextsSeen>().Again(seen)) return false;
+    if (!ApplicationStore<TextsSeen>().Again(seen)) return false;
     laidOut = KeptLayout(text, font, scale, true);
     if (!laidOut) return false;
   }

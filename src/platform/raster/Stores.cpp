@@ -9,21 +9,32 @@
 namespace orsolan::raster {
 namespace {
 
-std::vector<void (*)()>& Emptiers() {
-  static auto* const emptiers = new std::vector<void (*)()>;
-  return *emptiers;
+struct Store {
+  void (*empty)();
+  std::size_t (*bytes)();
+};
+
+std::vector<Store>& Stores() {
+  static auto* const stores = new std::vector<Store>;
+  return *stores;
 }
 
 }  // namespace
 
-void AddStore(void (*empty)()) {
-  Emptiers().push_back(empty);
+void AddStore(void (*empty)(), std::size_t (*bytes)()) {
+  Stores().push_back({empty, bytes});
   qAddPostRoutine(empty);
 }
 
 void EmptyStores() {
-  for (void (*empty)() : Emptiers()) empty();
+  for (const Store& store : Stores()) store.empty();
   ReturnFreedMemory();
+}
+
+std::size_t StoredBytes() {
+  std::size_t bytes = 0;
+  for (const Store& store : Stores()) bytes += store.bytes();
+  return bytes;
 }
 
 void ReturnFreedMemory() {
@@ -34,22 +45,23 @@ void ReturnFreedMemory() {
 
 bool SeenLately::Again(std::size_t key) {
   if (seen_.contains(key)) return true;
-  if (ring_.empty()) return false;
-  if (count_ == ring_.size()) {
-    seen_.remove(ring_[next_]);
+  if (capacity_ == 0) return false;
+  if (ring_.size() < capacity_) {
+    ring_.reserve(capacity_);
+    ring_.push_back(key);
   } else {
-    ++count_;
+    seen_.remove(ring_[next_]);
+    ring_[next_] = key;
+    next_ = (next_ + 1) % capacity_;
   }
-  ring_[next_] = key;
-  next_ = (next_ + 1) % ring_.size();
   seen_.insert(key);
   return false;
 }
 
 void SeenLately::clear() {
-  seen_.clear();
+  QSet<std::size_t>().swap(seen_);
+  std::vector<std::size_t>().swap(ring_);
   next_ = 0;
-  count_ = 0;
 }
 
 }  // namespace orsolan::raster

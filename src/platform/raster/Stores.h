@@ -22,13 +22,25 @@ inline constexpr qsizetype kInkProbeBytes = 64 << 10;      // whether widgets in
 // A layer of coverage is kept for the next paint up to this size; one that a paint needed
 // larger is let go once blended.
 inline constexpr std::size_t kKeptLayerBytes = 4 << 20;
+// The keys of what was drawn lately, to tell what comes again.
+inline constexpr std::size_t kTextsSeenBytes = 128 << 10;
+inline constexpr std::size_t kLineRunsSeenBytes = 8 << 10;
+// All of them together: what the stores may hold between paints at the most.
+inline constexpr std::size_t kStoredBytesAtMost =
+    std::size_t{kOvalMaskBytes + kPaintedOvalBytes + kLinePictureBytes + kTextImageBytes + kTextLayoutBytes +
+                kFontBytes + kAdvanceBytes + kInkProbeBytes} +
+    2 * kKeptLayerBytes + kTextsSeenBytes + kLineRunsSeenBytes;
 
-// Registers a store's emptying, called by EmptyStores() and at the application's
-// clean-up, so that nothing kept outlives Qt's font and image systems.
-void AddStore(void (*empty)());
+// Registers a store: its emptying, called by EmptyStores() and at the application's
+// clean-up, so that nothing kept outlives Qt's font and image systems, and the bytes it
+// holds.
+void AddStore(void (*empty)(), std::size_t (*bytes)());
 
 // Empties every store and hands the memory they held back to the system.
 void EmptyStores();
+
+// The bytes all stores hold now.
+std::size_t StoredBytes();
 
 // Hands memory freed lately back to the system, after letting go of a large layer.
 void ReturnFreedMemory();
@@ -39,27 +51,36 @@ void ReturnFreedMemory();
 template <class Store, auto... Args>
 Store& ApplicationStore() {
   static Store* const store = [] {
-    AddStore([] { store->clear(); });
+    AddStore([] { store->clear(); },
+             [] {
+               if constexpr (requires { store->Bytes(); }) {
+                 return static_cast<std::size_t>(store->Bytes());
+               } else {
+                 return static_cast<std::size_t>(store->totalCost());  // a QCache costed in bytes
+               }
+             });
     return new Store(Args...);
   }();
   return *store;
 }
 
-// The keys of the content drawn lately, `capacity` of them at most: content is worth
-// keeping a picture of only once it comes again, since a picture costs more to make than
-// one plain drawing, and in a drag most content is new at every paint.
+// The keys of the content drawn lately, as many as `bytes` hold: content is worth keeping
+// a picture of only once it comes again, since a picture costs more to make than one
+// plain drawing, and in a drag most content is new at every paint.
 class SeenLately {
  public:
-  explicit SeenLately(std::size_t capacity) : ring_(capacity) {}
+  static constexpr std::size_t kBytesPerKey = 32;  // in the ring and the set
+  explicit SeenLately(std::size_t bytes) : capacity_(bytes / kBytesPerKey) {}
   // Whether `key` is among the keys seen lately; it is among them from now on.
   bool Again(std::size_t key);
+  std::size_t Bytes() const { return ring_.capacity() * kBytesPerKey; }
   void clear();
 
  private:
+  std::size_t capacity_;
   QSet<std::size_t> seen_;
   std::vector<std::size_t> ring_;  // the keys in the order seen, the oldest at next_
   std::size_t next_ = 0;
-  std::size_t count_ = 0;
 };
 
 }  // namespace orsolan::raster
