@@ -359,17 +359,19 @@ void BM_WayTable(benchmark::State& st) {
           if (!ScaleChosen(scale)) continue;
           // Warm: the same state again and again, on and off alternating round by round.
           testing::Enter(w, state);
-          QImage on = NewSurface(scale), off = NewSurface(scale);
+          // One surface for both, since where an image lies in memory can change its
+          // paints' times by a few percent; every diagram paints its whole background.
+          QImage surface = NewSurface(scale);
           raster::SetOn(way, true);
-          TimedPaint(on, w, state, false);
+          TimedPaint(surface, w, state, false);
           raster::SetOn(way, false);
-          TimedPaint(off, w, state, false);
+          TimedPaint(surface, w, state, false);
           std::vector<double> a, b;
           for (int r = 0; r < rounds; ++r) {
             for (int turn = 0; turn < 2; ++turn) {
               const bool wayOn = (r + turn) % 2 == 0;
               raster::SetOn(way, wayOn);
-              (wayOn ? a : b).push_back(TimedPaint(wayOn ? on : off, w, state, false));
+              (wayOn ? a : b).push_back(TimedPaint(surface, w, state, false));
             }
           }
           // The drag, once each way from empty stores, after one run not counted: the
@@ -378,8 +380,9 @@ void BM_WayTable(benchmark::State& st) {
           std::vector<double> dragOn, dragOff, priming;
           raster::SetOn(way, true);
           RunDrag(w, state, d, scale, priming, nullptr, nullptr, nullptr);
-          for (int turn = 0; turn < 2; ++turn) {
-            const bool wayOn = (order + turn) % 2 == 0;
+          // On, off, off, on (or the other way round), so that neither gains by going first.
+          for (int turn = 0; turn < 4; ++turn) {
+            const bool wayOn = ((order + turn) % 2 == 0) != (turn >= 2);
             raster::SetOn(way, wayOn);
             RunDrag(w, state, d, scale, wayOn ? dragOn : dragOff, nullptr, nullptr, nullptr);
           }

@@ -23,10 +23,7 @@ std::array<QRgb, 256> PaintedByCoverage(QRgb color) {
   static bool made = false;
   color |= 0xff000000u;
   if (made && last == color) return painted;
-  const int cr = qRed(color), cg = qGreen(color), cb = qBlue(color);
-  for (int a = 0; a < 256; ++a) {
-    painted[static_cast<std::size_t>(a)] = qRgba((cr * a + 127) / 255, (cg * a + 127) / 255, (cb * a + 127) / 255, a);
-  }
+  for (unsigned a = 0; a < 256; ++a) painted[a] = ScaledPixel(color, a);
   last = color;
   made = true;
   return painted;

@@ -28,8 +28,8 @@ inline std::uint8_t CoverageOver(unsigned b, unsigned a) {
 // Sets n pixels to one colour, four at a time.
 void FillPixels(QRgb* out, int n, QRgb color);
 
-// The opaque colour premultiplied by each coverage, as a premultiplied image of it holds
-// it. The table of the colour asked for last is kept, since runs of one colour follow
+// The opaque colour premultiplied by each coverage, rounded as ScaledPixel rounds, as the
+// painter's antialiased fill of it leaves it. The table of the colour asked for last is kept, since runs of one colour follow
 // one another, and handed out as a copy.
 std::array<QRgb, 256> PaintedByCoverage(QRgb color);
 

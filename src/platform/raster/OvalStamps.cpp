@@ -266,8 +266,10 @@ void OvalStamps::Flush(QPainter& p) {
   }
   double inked = 0;
   for (const Pending& s : pending_) inked += static_cast<double>(s.mask->width) * s.mask->height;
-  if (!On(Way::OvalLayer) || static_cast<double>(box_.width()) * box_.height() > 3 * inked) {
-    // Ovals far apart (molecules): each blended on its own, from a kept painted image.
+  if (!On(Way::OvalLayer) || static_cast<double>(box_.width()) * box_.height() > inked) {
+    // Ovals that do not overlap much (molecules): each blended on its own, from a kept
+    // painted image. A layer pays where they pile up (a cloud of puffs): it costs in
+    // proportion to its box, and its ovals' masks together ink several times that.
     // Drawing coordinates become device pixels (less the device's own shift), so images
     // land on whole pixels without resampling.
     p.setWorldTransform(QTransform::fromScale(1 / scale_, 1 / scale_));
