@@ -36,15 +36,16 @@ double LineLayer::Reach(const std::vector<QLineF>& lines, const QRect& box, cons
   const auto h = static_cast<std::size_t>(box.height());
   reachFrom.assign(h, box.right() + 1);
   reachTo.assign(h, box.left());
+  const double scale = toDevice.m11(), dx = toDevice.dx(), dy = toDevice.dy();
   for (const QLineF& l : lines) {
-    const QPointF a = toDevice.map(l.p1()), b = toDevice.map(l.p2());
-    const int x0 = FloorInt(std::min(a.x(), b.x()) - wide), x1 = CeilInt(std::max(a.x(), b.x()) + wide);
-    const int y0 = std::max(FloorInt(std::min(a.y(), b.y()) - wide), box.top());
-    const int y1 = std::min(CeilInt(std::max(a.y(), b.y()) + wide), box.bottom() + 1);
-    for (int y = y0; y < y1; ++y) {
-      const auto r = static_cast<std::size_t>(y - box.top());
-      reachFrom[r] = std::min(reachFrom[r], x0);
-      reachTo[r] = std::max(reachTo[r], x1);
+    const double ax = l.x1() * scale + dx, bx = l.x2() * scale + dx;
+    const double ay = l.y1() * scale + dy, by = l.y2() * scale + dy;
+    const int x0 = FloorInt(std::min(ax, bx) - wide), x1 = CeilInt(std::max(ax, bx) + wide);
+    const int r0 = std::max(FloorInt(std::min(ay, by) - wide), box.top()) - box.top();
+    const int r1 = std::min(CeilInt(std::max(ay, by) + wide), box.bottom() + 1) - box.top();
+    for (int r = r0; r < r1; ++r) {
+      reachFrom[static_cast<std::size_t>(r)] = std::min(reachFrom[static_cast<std::size_t>(r)], x0);
+      reachTo[static_cast<std::size_t>(r)] = std::max(reachTo[static_cast<std::size_t>(r)], x1);
     }
   }
   double reached = 0;
@@ -194,8 +195,9 @@ bool LayLines(QPainter& p, const std::vector<QLineF>& lines, QRgb color, double 
   const auto W = static_cast<std::size_t>(at.width());
   const auto H = static_cast<std::size_t>(at.height());
   LineLayer& layer = ApplicationStore<LineLayer>();
-  const double reached = layer.Reach(lines, at, toDevice, wide);
-  if (!(reached <= kReachPerLineBoxes * lineBoxes)) return false;
+  // The rows reach no further than the box, which mostly settles it.
+  const double most = kReachPerLineBoxes * lineBoxes;
+  if (!(device.width() * device.height() <= most) && !(layer.Reach(lines, at, toDevice, wide) <= most)) return false;
   layer.Prepare(W, H);
   for (const QLineF& l : lines) {
     LayLine(layer, at, static_cast<float>(l.x1() * scale + toDevice.dx()), static_cast<float>(l.y1() * scale + toDevice.dy()),
