@@ -32,18 +32,10 @@
 namespace orsolan {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 int Rounds() {
   bool ok = false;
   const int n = qEnvironmentVariableIntValue("ORSOLAN_BENCH_ROUNDS", &ok);
   return ok && n > 0 ? n : 300;
-}
-
-bool ScaleChosen(int scale) {
-  bool ok = false;
-  const int only = qEnvironmentVariableIntValue("ORSOLAN_BENCH_SCALE", &ok);
-  return !ok || only == scale;
 }
 
 bool Chosen(const testing::DiagramState& state) {
@@ -51,29 +43,7 @@ bool Chosen(const testing::DiagramState& state) {
   return only.isEmpty() || QLatin1String(state.name).contains(only);
 }
 
-template <class F>
-double TimeMs(F&& f) {
-  const auto t0 = Clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-constexpr int kW = 800;
-constexpr int kH = 700;
-
-QImage NewSurface(int scale) {
-  QImage image(kW * scale, kH * scale, QImage::Format_RGB32);
-  image.setDevicePixelRatio(scale);
-  image.fill(QColor(255, 255, 240));
-  return image;
-}
+using namespace bench;
 
 // The reference: a careful hand-written QPainter chart of 800 x 700 with 2,000
 // antialiased segments (four polylines of 500 in one-pixel cosmetic pens, each pen set

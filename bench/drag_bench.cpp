@@ -44,19 +44,10 @@
 namespace orsolan {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-
 int EnvInt(const char* name, int fallback) {
   bool ok = false;
   const int n = qEnvironmentVariableIntValue(name, &ok);
   return ok && n > 0 ? n : fallback;
-}
-
-bool ScaleChosen(int scale) {
-  bool ok = false;
-  const int only = qEnvironmentVariableIntValue("ORSOLAN_BENCH_SCALE", &ok);
-  return !ok || only == scale;
 }
 
 bool NameChosen(const char* variable, const char* name) {
@@ -64,29 +55,7 @@ bool NameChosen(const char* variable, const char* name) {
   return only.isEmpty() || QLatin1String(name).contains(only, Qt::CaseInsensitive);
 }
 
-template <class F>
-double TimeMs(F&& f) {
-  const auto t0 = Clock::now();
-  f();
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-constexpr int kW = 800;
-constexpr int kH = 700;
-
-QImage NewSurface(int scale) {
-  QImage image(kW * scale, kH * scale, QImage::Format_RGB32);
-  image.setDevicePixelRatio(scale);
-  image.fill(QColor(255, 255, 240));
-  return image;
-}
+using namespace bench;
 
 // One paint of a tab on `image`, as the canvas does it, timed from the painter's begin
 // to its end (the surface's waiting lines and ovals are drawn by its destructor).

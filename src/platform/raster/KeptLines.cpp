@@ -125,11 +125,7 @@ void StrokeLines(QPainter& p, const std::vector<QLineF>& lines, double width) {
 }
 
 bool DrawKeptLines(QPainter& p, const std::vector<QLineF>& lines, QRgb color, double width) {
-  if (!On(Way::KeptLines) || lines.size() < kFewestKeptLines || !OnApplicationThread() ||
-      !p.testRenderHint(QPainter::Antialiasing)) {
-    return false;
-  }
-  const double scale = PlainScale(p);
+  const double scale = lines.size() < kFewestKeptLines ? 0 : ScaleForFastWay(p, Way::KeptLines);
   if (!(scale > 0)) return false;
   // Lines of no length are left to the painter: Qt places their squares by its own
   // rounding, which a picture drawn elsewhere need not repeat.

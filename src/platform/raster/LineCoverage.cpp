@@ -164,11 +164,7 @@ bool LayLine(LineLayer& layer, const QRect& box, float x1, float y1, float x2, f
 }
 
 bool LayLines(QPainter& p, const std::vector<QLineF>& lines, QRgb color, double width) {
-  if (!On(Way::LaidLines) || lines.size() < kFewestLaidLines || !OnApplicationThread() ||
-      !p.testRenderHint(QPainter::Antialiasing)) {
-    return false;
-  }
-  const double scale = PlainScale(p);
+  const double scale = lines.size() < kFewestLaidLines ? 0 : ScaleForFastWay(p, Way::LaidLines);
   if (!(scale > 0)) return false;
   const QTransform toDevice = p.deviceTransform();
   const double wide = width * scale;

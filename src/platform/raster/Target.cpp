@@ -24,6 +24,11 @@ double PlainScale(const QPainter& p) {
   return toDevice.m11();
 }
 
+double ScaleForFastWay(const QPainter& p, Way way) {
+  if (!On(way) || !OnApplicationThread() || !p.testRenderHint(QPainter::Antialiasing)) return 0;
+  return PlainScale(p);
+}
+
 QImage* ImageDrawnInto(QPainter& p, QRegion& clip) {
   if (!On(Way::DirectWrites) || !IsRaster(p) || p.hasClipping()) return nullptr;
   QPaintEngine* const engine = p.paintEngine();

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "model/Numeric.h"
+#include "platform/raster/Switches.h"
 
 namespace orsolan::raster {
 
@@ -20,6 +21,10 @@ bool IsRaster(const QPainter& p);
 // opacity and maps the drawing onto device pixels by one plain scale and a shift, so that
 // what is worked out in device pixels lands on them as it is; 0 otherwise.
 double PlainScale(const QPainter& p);
+
+// PlainScale(p) when the fast way `way` is on and the painter, antialiased, draws on the
+// application's thread, whose stores the fast ways keep; 0 otherwise.
+double ScaleForFastWay(const QPainter& p, Way way);
 
 // The 32-bit image a raster painter without a clip of its own writes into in place (on a
 // widget, its window's backing store), or nullptr; `clip` gets the part of it the painter
