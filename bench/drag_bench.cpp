@@ -293,8 +293,10 @@ void BM_DragTable(benchmark::State& st) {
                 qPrintable(ratio(r.fastFirst)), qPrintable(ratio(r.plainFirst)));
     if (r.same > 0) std::printf("|   note: %d of these states painted as an earlier one\n", r.same);
   }
-  std::printf("Resident memory: %ld kB before the first drag, %ld kB after the last, growth %.1f MB\n", before, after,
-              (after - before) / 1024.0);
+  std::printf("Resident memory: %ld kB before the first drag, %ld kB after the last, growth %.1f MB; "
+              "the surface's stores hold %.1f MB (at most %.1f MB)\n",
+              before, after, (after - before) / 1024.0, static_cast<double>(raster::StoredBytes()) / (1 << 20),
+              static_cast<double>(raster::kStoredBytesAtMost) / (1 << 20));
   std::fflush(stdout);
 }
 
