@@ -234,14 +234,18 @@ bool TakesInkedText(QPainter& p, const QFont& font) {
   return p.device()->devType() != QInternal::Widget || WidgetsInkAsImages(font, scale);
 }
 
+// Texts taller than this many device pixels (turned axis titles) are blended straight
+// into the image: the painter draws images that tall many times slower than shorter ones,
+// while it blends shorter ones faster than BlendCoverage does.
+constexpr int kTallestPaintedText = 64;
+
 // Blends `inked` in `color` with its reference point's pixel at device pixel (ix, iy):
-// straight into an image that allows it, at any scale, which spares the painter's
-// setting up of an image for each small text; else drawn as the painted image in device
-// pixels (less the device's own shift), so that it lands without resampling.
+// a tall text straight into an image that allows it; else drawn as the painted image in
+// device pixels (less the device's own shift), so that it lands without resampling.
 void Blend(QPainter& p, InkedText& inked, QRgb color, double ix, double iy) {
   const QTransform toDevice = p.deviceTransform();
   const double scale = toDevice.m11();
-  if (QImage* target = WholeImageDrawnInto(p)) {
+  if (QImage* target = inked.height > kTallestPaintedText ? WholeImageDrawnInto(p) : nullptr) {
     BlendCoverage(*target, inked.coverage.data(), inked.width, inked.height, color,
                   QPoint(TruncInt(ix) + inked.offset.x(), TruncInt(iy) + inked.offset.y()));
     return;

@@ -42,10 +42,17 @@ QImage* ImageDrawnInto(QPainter& p, QRegion& clip) {
 }
 
 QImage* WholeImageDrawnInto(QPainter& p) {
-  QRegion clip;
-  QImage* const image = ImageDrawnInto(p, clip);
-  const bool whole = image && p.device() && p.device()->devType() == QInternal::Image && clip == QRegion(image->rect());
-  return whole ? image : nullptr;
+  // Asked for every text, so without building regions: an image painted on directly has
+  // no system clip.
+  if (!On(Way::DirectWrites) || !IsRaster(p) || p.hasClipping() || !p.device() ||
+      p.device()->devType() != QInternal::Image) {
+    return nullptr;
+  }
+  QPaintEngine* const engine = p.paintEngine();
+  if (engine->paintDevice() != p.device() || !engine->systemClip().isEmpty()) return nullptr;
+  auto* const image = static_cast<QImage*>(p.device());
+  const bool blends = image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
+  return blends ? image : nullptr;
 }
 
 bool OnApplicationThread() {
