@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QStaticText>
 #include <QWidget>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -89,6 +90,7 @@ struct InkedText {
   std::vector<std::uint8_t> coverage;  // row by row; empty: nothing kept
   QImage painted;
   QPoint offset;  // of the top-left pixel from the device pixel of the reference point
+  int blends = 0;  // how often blended so far
 };
 
 // Puts a text down in the painter's font and pen with its reference point at a point, in
@@ -151,11 +153,11 @@ InkedText Ink(const InkedTextKey& k, double scale, const QRectF& box, const PutT
 QImage Painted(const InkedText& inked, QRgb color) {
   QImage image(inked.width, inked.height, QImage::Format_ARGB32_Premultiplied);
   if (image.isNull()) return image;
-  const QRgb opaque = color | 0xff000000u;
+  const std::array<QRgb, 256> painted = PaintedByCoverage(color);
   for (int y = 0; y < inked.height; ++y) {
     const std::uint8_t* cover = inked.coverage.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(inked.width);
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < inked.width; ++x) out[x] = ScaledPixel(opaque, cover[x]);
+    for (int x = 0; x < inked.width; ++x) out[x] = painted[cover[x]];
   }
   return image;
 }
@@ -234,31 +236,38 @@ bool TakesInkedText(QPainter& p, const QFont& font) {
   return p.device()->devType() != QInternal::Widget || WidgetsInkAsImages(font, scale);
 }
 
-// Texts taller than this many device pixels (turned axis titles) are blended straight
-// into the image: the painter draws images that tall many times slower than shorter ones,
-// while it blends shorter ones faster than BlendCoverage does.
+// Texts taller than this many device pixels (turned axis titles) are always blended
+// straight into the image: the painter draws images that tall many times slower than
+// shorter ones.
 constexpr int kTallestPaintedText = 64;
 
+// A text is blended from a painted image of it once it has been blended this many times
+// straight into the image.
+constexpr int kBlendsBeforePainted = 3;
+
 // Blends `inked` in `color` with its reference point's pixel at device pixel (ix, iy):
-// a tall text straight into an image that allows it; else drawn as the painted image in
-// device pixels (less the device's own shift), so that it lands without resampling.
+// straight into an image that allows it while the text is new there, and always when it
+// is tall; else drawn as its painted image in device pixels (less the device's own
+// shift), so that it lands without resampling. The painter blends a painted image faster
+// than BlendCoverage blends coverage, but making the image costs several blends, so it is
+// made only for a text that keeps coming back (not for one a drag shows a few times).
 void Blend(QPainter& p, InkedText& inked, QRgb color, double ix, double iy) {
   const QTransform toDevice = p.deviceTransform();
   const double scale = toDevice.m11();
-  if (QImage* target = inked.height > kTallestPaintedText ? WholeImageDrawnInto(p) : nullptr) {
+  const bool direct = inked.height > kTallestPaintedText || inked.blends++ < kBlendsBeforePainted;
+  if (QImage* target = direct ? WholeImageDrawnInto(p) : nullptr) {
     BlendCoverage(*target, inked.coverage.data(), inked.width, inked.height, color,
                   QPoint(TruncInt(ix) + inked.offset.x(), TruncInt(iy) + inked.offset.y()));
     return;
   }
-  if (inked.painted.isNull()) inked.painted = Painted(inked, color);
-  const QPointF at(ix + inked.offset.x() - toDevice.dx(), iy + inked.offset.y() - toDevice.dy());
-  if (scale == 1) {
-    p.drawImage(at, inked.painted);
-    return;
+  if (inked.painted.isNull()) {
+    inked.painted = Painted(inked, color);
+    // Drawn at the device's own pixel ratio, the image's pixels land one to one on device
+    // pixels without the painter's transform being changed for it.
+    inked.painted.setDevicePixelRatio(scale);
   }
-  p.setWorldTransform(QTransform::fromScale(1 / scale, 1 / scale));
-  p.drawImage(at, inked.painted);
-  p.setWorldTransform(QTransform());
+  const QPointF at(ix + inked.offset.x() - toDevice.dx(), iy + inked.offset.y() - toDevice.dy());
+  p.drawImage(at / scale, inked.painted);
 }
 
 // A text's advance in a font, kept.
