@@ -20,6 +20,7 @@
 #include "platform/raster/KeptTexts.h"
 #include "platform/raster/LineCoverage.h"
 #include "platform/raster/PolygonBands.h"
+#include "platform/raster/Stores.h"
 #include "platform/raster/Switches.h"
 #include "platform/raster/Target.h"
 
@@ -121,24 +122,32 @@ void PainterGraphics::Forget() {
 }
 
 QPainter* PainterGraphics::Active() {
+  QPainter* p = painter_;
   if (painter_) {
     if (!painter_->isActive()) return nullptr;
     raster_ = raster::IsRaster(*painter_);
-    return painter_;
-  }
-  if (!device_) return nullptr;
-  if (!own_) {
-    if (device_->width() <= 0 || device_->height() <= 0) return nullptr;
-    own_ = std::make_unique<QPainter>();
-    if (!own_->begin(device_)) {
-      own_.reset();
-      return nullptr;
+  } else {
+    if (!device_) return nullptr;
+    if (!own_) {
+      if (device_->width() <= 0 || device_->height() <= 0) return nullptr;
+      own_ = std::make_unique<QPainter>();
+      if (!own_->begin(device_)) {
+        own_.reset();
+        return nullptr;
+      }
+      SetUp(*own_);
+      raster_ = raster::IsRaster(*own_);
+      Forget();
+      counted_ = false;
     }
-    SetUp(*own_);
-    raster_ = raster::IsRaster(*own_);
-    Forget();
+    p = own_.get();
   }
-  return own_.get();
+  // What the stores keep is judged by the paints of the fast way.
+  if (!counted_ && !Plainly()) {
+    raster::NewPaint();
+    counted_ = true;
+  }
+  return p;
 }
 
 QPainter* PainterGraphics::Ready() {

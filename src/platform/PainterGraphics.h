@@ -94,6 +94,7 @@ class PainterGraphics : public Graphics {
 
   bool plain_ = false;
   bool raster_ = false;                // the painter rasterises
+  bool counted_ = false;               // this paint is counted as one of the fast way
   PenKind pen_ = PenKind::Unknown;
   QRgb penColor_ = 0;
   double penWidth_ = 0;

@@ -714,6 +714,25 @@ TEST(RasterStores, SeenLatelyForgetsAKeyAfterCapacityNewerOnes) {
   EXPECT_FALSE(none.Again(5));
 }
 
+// Content comes again when it is drawn in the same paint or the next one; drawn every
+// other paint, as a drag shows it now and then, it never does.
+TEST(RasterStores, SeenLatelyCountsOnlyThisPaintAndTheOneBefore) {
+  SeenLately seen(64 * SeenLately::kBytesPerKey);
+  NewPaint();
+  EXPECT_FALSE(seen.Again(7));
+  NewPaint();
+  EXPECT_TRUE(seen.Again(7)) << "in the next paint";
+  NewPaint();
+  NewPaint();
+  EXPECT_FALSE(seen.Again(7)) << "two paints later";
+  EXPECT_TRUE(seen.Again(7)) << "in the same paint";
+  for (int paint = 0; paint < 4; ++paint) {
+    NewPaint();
+    NewPaint();
+    EXPECT_FALSE(seen.Again(8)) << "every other paint, paint " << paint;
+  }
+}
+
 // ------------------------------------------------------------------ oval masks
 
 // A mask holds the oval's area in coverage, centred where the key places it (its

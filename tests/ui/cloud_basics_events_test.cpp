@@ -203,6 +203,10 @@ TEST_F(CloudBasicsTabTest, SaveDiagramSavesThisTab) {
   w->AltitudeScrollBarC()->SetValue(450);
   w->ShowCloudCheckBoxC()->SetValue(true);
   w->WhiteBackground = true;
+  // Once painted, as on screen before a save, so that both paints below draw what comes
+  // again from the pictures the surface keeps of it.
+  Picture shown(800, 700);
+  DrawCloudBasicsTab(*w, shown.Graphics());
   EXPECT_TRUE(w->_FileSaveDiagram_Action());
   Picture expected(800, 700);
   DrawCloudBasicsTab(*w, expected.Graphics());

@@ -19,6 +19,8 @@ std::vector<Store>& Stores() {
   return *stores;
 }
 
+quint64 gPaint = 0;  // the paints of the fast way so far
+
 }  // namespace
 
 void AddStore(void (*empty)(), std::size_t (*bytes)()) {
@@ -43,8 +45,14 @@ void ReturnFreedMemory() {
 #endif
 }
 
+void NewPaint() { ++gPaint; }
+
 bool SeenLately::Again(std::size_t key) {
-  if (seen_.contains(key)) return true;
+  if (const auto it = seen_.find(key); it != seen_.end()) {
+    const bool recent = *it + 1 >= gPaint;
+    *it = gPaint;
+    return recent;
+  }
   if (capacity_ == 0) return false;
   if (ring_.size() < capacity_) {
     ring_.reserve(capacity_);
@@ -54,12 +62,12 @@ bool SeenLately::Again(std::size_t key) {
     ring_[next_] = key;
     next_ = (next_ + 1) % capacity_;
   }
-  seen_.insert(key);
+  seen_.insert(key, gPaint);
   return false;
 }
 
 void SeenLately::clear() {
-  QSet<std::size_t>().swap(seen_);
+  QHash<std::size_t, quint64>().swap(seen_);
   std::vector<std::size_t>().swap(ring_);
   next_ = 0;
 }

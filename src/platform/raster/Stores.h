@@ -2,7 +2,7 @@
 // What the drawing surface keeps from one paint to the next: every store's byte budget,
 // here in one place, the stores themselves, one way to empty them all, and the memory of
 // what was drawn lately, so that a picture is kept only once its content comes again.
-#include <QSet>
+#include <QHash>
 #include <QtGlobal>
 #include <cstddef>
 #include <vector>
@@ -64,22 +64,26 @@ Store& ApplicationStore() {
   return *store;
 }
 
-// The keys of the content drawn lately, as many as `bytes` hold: content is worth keeping
-// a picture of only once it comes again, since a picture costs more to make than one
-// plain drawing, and in a drag most content is new at every paint.
+// Counts a paint of the fast way: a new paint has begun.
+void NewPaint();
+
+// The keys of the content drawn lately, as many as `bytes` hold, each with the paint that
+// drew it last: content is worth keeping a picture of only once it comes again in the
+// same paint or the next one, since a picture costs more to make than one plain drawing,
+// and in a drag most content is new at every paint or comes back only now and then.
 class SeenLately {
  public:
-  static constexpr std::size_t kBytesPerKey = 32;  // in the ring and the set
+  static constexpr std::size_t kBytesPerKey = 48;  // in the ring and the table
   explicit SeenLately(std::size_t bytes) : capacity_(bytes / kBytesPerKey) {}
-  // Whether `key` is among the keys seen lately; it is among them from now on.
+  // Whether `key` was drawn in this paint or the one before; it is drawn in this one.
   bool Again(std::size_t key);
   std::size_t Bytes() const { return ring_.capacity() * kBytesPerKey; }
   void clear();
 
  private:
   std::size_t capacity_;
-  QSet<std::size_t> seen_;
-  std::vector<std::size_t> ring_;  // the keys in the order seen, the oldest at next_
+  QHash<std::size_t, quint64> seen_;  // the paint that drew each key last
+  std::vector<std::size_t> ring_;     // the keys in the order first seen, the oldest at next_
   std::size_t next_ = 0;
 };
 
