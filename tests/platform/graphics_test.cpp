@@ -400,8 +400,7 @@ void DrawStacksScene(Graphics& g) {
 }
 
 // Curves drawn in many short wide steps, as the soundings are: a steep one in a 3-pixel
-// pen and a winding one in a 2-pixel pen that crosses it, both at fractional places, and
-// both long enough that half of each is laid by a worker.
+// pen and a winding one in a 2-pixel pen that crosses it, both at fractional places.
 void DrawCurvesScene(Graphics& g) {
   g.ForeColor = RGB(125, 125, 255);
   g.PenWidth = 3;

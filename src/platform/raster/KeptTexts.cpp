@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "platform/Fonts.h"
@@ -280,6 +281,20 @@ double KeptAdvance(const QString& text, const QFont& font) {
   return advance;
 }
 
+// A reference point in device pixels, split into its pixel (ix, iy) and its offset from
+// that pixel's corner, which with the text picks the kept image; nothing when it lies too
+// far off to keep.
+struct GridPlace {
+  double ix = 0, iy = 0, fx = 0, fy = 0;
+};
+
+std::optional<GridPlace> PlaceOnGrid(const QTransform& toDevice, QPointF point) {
+  const QPointF at = toDevice.map(point);
+  if (!(std::fabs(at.x()) < 1e6 && std::fabs(at.y()) < 1e6)) return std::nullopt;
+  const double ix = std::floor(at.x()), iy = std::floor(at.y());
+  return GridPlace{ix, iy, at.x() - ix, at.y() - iy};
+}
+
 // Whether the painter may be handed kept texts at all.
 bool TakesKeptTexts(const QPainter& p) {
   return On(Way::KeptTexts) && OnApplicationThread() && IsRaster(p);
@@ -318,11 +333,9 @@ bool DrawKeptText(QPainter& p, const QString& text, const QFont& font, QRgb colo
   if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22()) return false;
   const double scale = toDevice.m11();
   if (TakesInkedText(p, font)) {
-    const QPointF at = toDevice.map(topLeft);
-    if (!(std::fabs(at.x()) < 1e6 && std::fabs(at.y()) < 1e6)) return false;
-    const double ix = std::floor(at.x());
-    const double iy = std::floor(at.y());
-    const InkedTextKey key{TextKind::LaidOut, text, font, scale, 0, 0, scale, at.x() - ix, at.y() - iy, color};
+    const std::optional<GridPlace> at = PlaceOnGrid(toDevice, topLeft);
+    if (!at) return false;
+    const InkedTextKey key{TextKind::LaidOut, text, font, scale, 0, 0, scale, at->fx, at->fy, color};
     InkedText* inked = KeptInkedText(key, [&] {
       const QStaticText* laidOut = KeptLayout(text, font, scale, true);
       if (!laidOut) return InkedText{};
@@ -331,7 +344,7 @@ bool DrawKeptText(QPainter& p, const QString& text, const QFont& font, QRgb colo
     });
     if (!inked) return false;
     if (!inked->coverage.empty()) {
-      Blend(p, *inked, color, ix, iy);
+      Blend(p, *inked, color, at->ix, at->iy);
       return true;
     }
   }
@@ -356,13 +369,11 @@ bool DrawKeptTurnedText(QPainter& p, const StringShape& s, double x, double y) {
   const double degrees = s.Rotation * 180 / std::numbers::pi;
   const QTransform& toDevice = p.deviceTransform();
   const double scale = toDevice.m11();
-  const QPointF at = toDevice.map(QPointF(x, y));
-  if (!(std::fabs(at.x()) < 1e6 && std::fabs(at.y()) < 1e6)) return false;
-  const double ix = std::floor(at.x());
-  const double iy = std::floor(at.y());
+  const std::optional<GridPlace> at = PlaceOnGrid(toDevice, QPointF(x, y));
+  if (!at) return false;
   const QTransform linear = QTransform().rotate(degrees) * QTransform::fromScale(scale, scale);
   const InkedTextKey key{TextKind::Turned, s.Text, kept.font, linear.m11(), linear.m12(), linear.m21(), linear.m22(),
-                         at.x() - ix, at.y() - iy, color.rgb()};
+                         at->fx, at->fy, color.rgb()};
   InkedText* inked = KeptInkedText(key, [&] {
     const QFontMetricsF metrics(kept.font);
     const QRectF box = linear.mapRect(QRectF(-half, -metrics.ascent(), 2 * half, metrics.height()));
@@ -373,7 +384,7 @@ bool DrawKeptTurnedText(QPainter& p, const StringShape& s, double x, double y) {
     });
   });
   if (!inked || inked->coverage.empty()) return false;
-  Blend(p, *inked, key.color, ix, iy);
+  Blend(p, *inked, key.color, at->ix, at->iy);
   return true;
 }
 

@@ -14,6 +14,18 @@ bool IsRaster(const QPainter& p) {
   return engine && engine->type() == QPaintEngine::Raster;
 }
 
+namespace {
+
+// The device as an image whose pixels the fast ways can blend into as the painter does.
+QImage* BlendableImage(QPaintDevice* device) {
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  auto* const image = static_cast<QImage*>(device);
+  const QImage::Format format = image->format();
+  return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied ? image : nullptr;
+}
+
+}  // namespace
+
 double PlainScale(const QPainter& p) {
   if (!IsRaster(p) || p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1 ||
       !p.worldTransform().isIdentity()) {
@@ -32,10 +44,8 @@ double ScaleForFastWay(const QPainter& p, Way way) {
 QImage* ImageDrawnInto(QPainter& p, QRegion& clip) {
   if (!On(Way::DirectWrites) || !IsRaster(p) || p.hasClipping()) return nullptr;
   QPaintEngine* const engine = p.paintEngine();
-  QPaintDevice* const device = engine->paintDevice();
-  if (!device || device->devType() != QInternal::Image) return nullptr;
-  auto* const image = static_cast<QImage*>(device);
-  if (image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied) return nullptr;
+  QImage* const image = BlendableImage(engine->paintDevice());
+  if (!image) return nullptr;
   const QRegion systemClip = engine->systemClip();
   clip = systemClip.isEmpty() ? QRegion(image->rect()) : systemClip.intersected(image->rect());
   return image;
@@ -44,15 +54,10 @@ QImage* ImageDrawnInto(QPainter& p, QRegion& clip) {
 QImage* WholeImageDrawnInto(QPainter& p) {
   // Asked for every text, so without building regions: an image painted on directly has
   // no system clip.
-  if (!On(Way::DirectWrites) || !IsRaster(p) || p.hasClipping() || !p.device() ||
-      p.device()->devType() != QInternal::Image) {
-    return nullptr;
-  }
+  if (!On(Way::DirectWrites) || !IsRaster(p) || p.hasClipping()) return nullptr;
   QPaintEngine* const engine = p.paintEngine();
   if (engine->paintDevice() != p.device() || !engine->systemClip().isEmpty()) return nullptr;
-  auto* const image = static_cast<QImage*>(p.device());
-  const bool blends = image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
-  return blends ? image : nullptr;
+  return BlendableImage(p.device());
 }
 
 bool OnApplicationThread() {
