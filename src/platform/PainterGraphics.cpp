@@ -107,7 +107,9 @@ void PainterGraphics::End() {
 }
 
 void PainterGraphics::SetPlain(bool on) {
-  Ready();
+  // Only what waits is drawn first: set before any drawing, this is no paint of the way it
+  // leaves.
+  if (!lines_.empty() || !stamps_.Empty()) Ready();
   plain_ = on;
   Forget();
 }

@@ -63,5 +63,25 @@ TEST(SurfaceStores, StayWithinTheirBudgetAndEmptyAtOneCall) {
   EXPECT_EQ(raster::StoredBytes(), 0u);
 }
 
+// A label drawn the fast way, then a plain paint in between, then the fast way again: the
+// plain paint is none of the fast way's, so the label has come again and is kept.
+TEST(SurfaceStores, APlainPaintInBetweenLeavesTheFastPaintsInARow) {
+  raster::EmptyStores();
+  std::size_t bytes[3] = {};
+  for (int paint = 0; paint < 3; ++paint) {
+    QImage image = Surface(200, 1);
+    QPainter painter(&image);
+    PainterGraphics g(painter, 200, 200);
+    g.SetPlain(paint == 1);
+    g.TextSize = 14;
+    g.DrawString(QStringLiteral("Condensation Level"), 10, 40);
+    g.End();
+    painter.end();
+    bytes[paint] = raster::StoredBytes();
+  }
+  EXPECT_EQ(bytes[1], bytes[0]) << "the plain paint keeps nothing";
+  EXPECT_GT(bytes[2], bytes[1]) << "the label is kept on the next fast paint";
+}
+
 }  // namespace
 }  // namespace orsolan
