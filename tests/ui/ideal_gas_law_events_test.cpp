@@ -14,6 +14,7 @@
 #include "platform/Picture.h"
 #include "platform/PictureExport.h"
 #include "platform/RecordingGraphics.h"
+#include "platform/Text.h"
 #include "support/FreshWindow.h"
 #include "support/QtPrinters.h"
 #include "tabs/ideal_gas_law/IdealGasLawTab.h"
@@ -86,15 +87,36 @@ TEST_F(IdealGasLawTabTest, WaterAboveSaturationWarmsTheParcelThenTrimsTheWater) 
   EXPECT_GE(paints, 1);
 
   // One more step: the dew point lies less than 0.1 ºC above 15.4 ºC, so the temperature
-  // stays, and neither the parcel nor the diagram changes.
+  // slider stays where it is; the water still goes back to saturation, and the parcel and
+  // the diagram follow.
   Start(154, 174);
   w->WaterPercentScrollBarB()->SetValue(175);
   Settle();
   EXPECT_EQ(Temperature(), 154);
-  EXPECT_EQ(Water(), 175);
-  EXPECT_EQ(w->WaterPercentOutLabelB()->Text(), "1.75%");
-  EXPECT_EQ(w->pT(1013), kUnset);
-  EXPECT_EQ(paints, 0);
+  EXPECT_EQ(Water(), 174);
+  EXPECT_EQ(w->WaterPercentOutLabelB()->Text(), "1.74%");
+  ExpectLiftedFrom(154, 174);
+  EXPECT_GE(paints, 1);
+}
+
+// The water slider dragged one way from several temperatures, as a learner does: after
+// every step the parcel is the one the sliders show, never supersaturated, the read-outs
+// say so, and the diagram is painted anew.
+TEST_F(IdealGasLawTabTest, EveryWaterStepLeavesTheParcelOfTheSliders) {
+  for (Integer startT : {0, 50, 100, 154, 200, 222, 280}) {
+    Start(startT, 0);
+    for (Integer water = 1; water <= 300; ++water) {
+      SCOPED_TRACE(::testing::Message() << "from " << startT << ", water to " << water);
+      paints = 0;
+      w->WaterPercentScrollBarB()->SetValue(water);
+      Settle();
+      ExpectLiftedFrom(Temperature(), Water());
+      EXPECT_EQ(w->SfcTempOutLabelB()->Text(), Format(Temperature() / 10.0, "##.0") + QStringLiteral("ºC"));
+      EXPECT_EQ(w->WaterPercentOutLabelB()->Text(), Format(Water() / 100.0, "#.00") + QStringLiteral("%"));
+      ASSERT_GE(paints, 1);
+      if (HasFailure()) return;
+    }
+  }
 }
 
 TEST_F(IdealGasLawTabTest, CouplingChainsEndAtOrBelowSaturation) {

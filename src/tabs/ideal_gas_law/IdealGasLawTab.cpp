@@ -95,8 +95,12 @@ void Orsolan::WaterPercentScrollBarB_ValueChanged(ScrollBar& slider) {
   const double td = SurfaceDewPoint(*this, t);
   if (td > t) {
     // Too much vapour for the temperature: up to the 0.1-ºC step at or below the dew
-    // point, whose handler finishes.
-    SfcTempScrollBarB()->SetValue(Trunc(10 * td));
+    // point, whose handler finishes. A dew point less than a step above the temperature
+    // leaves that slider where it was, which fires nothing, so its handler is run here.
+    ScrollBar* temperature = SfcTempScrollBarB();
+    const Integer before = temperature->Value();
+    temperature->SetValue(Trunc(10 * td));
+    if (temperature->Value() == before) SfcTempScrollBarB_ValueChanged(*temperature);
     return;
   }
   LiftAndRepaint(*this, t, td);
