@@ -1,9 +1,11 @@
 #include "platform/PainterGraphics.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPolygonF>
 #include <cmath>
 #include <initializer_list>
@@ -79,6 +81,20 @@ void DrawArcShape(QPainter& painter, const ArcShape& a, double x, double y) {
   painter.restore();
 }
 
+// Whether a painter can begin on the device: every device but a null image or pixmap,
+// which is passed over quietly. A picture being recorded has no size yet, and still
+// gets the drawing.
+bool CanBegin(QPaintDevice& device) {
+  switch (device.devType()) {
+    case QInternal::Image:
+      return !static_cast<QImage&>(device).isNull();
+    case QInternal::Pixmap:
+      return !static_cast<QPixmap&>(device).isNull();
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 PainterGraphics::PainterGraphics(QPainter& painter, double width, double height)
@@ -92,16 +108,12 @@ double PainterGraphics::Width() const { return device_ ? device_->width() : widt
 
 double PainterGraphics::Height() const { return device_ ? device_->height() : height_; }
 
-PainterGraphics::~PainterGraphics() {
-  if (painter_) Ready();
-  End();
-}
+PainterGraphics::~PainterGraphics() { End(); }
 
 void PainterGraphics::End() {
-  if (own_ && own_->isActive()) {
-    Ready();
-    own_->end();
-  }
+  // What waits is drawn, on either kind of painter.
+  if (!lines_.empty() || !stamps_.Empty()) Ready();
+  if (own_ && own_->isActive()) own_->end();
   own_.reset();
   Forget();
 }
@@ -131,7 +143,7 @@ QPainter* PainterGraphics::Active() {
   } else {
     if (!device_) return nullptr;
     if (!own_) {
-      if (device_->width() <= 0 || device_->height() <= 0) return nullptr;
+      if (!CanBegin(*device_)) return nullptr;
       own_ = std::make_unique<QPainter>();
       if (!own_->begin(device_)) {
         own_.reset();

@@ -42,7 +42,8 @@ class PainterGraphics : public Graphics {
   PainterGraphics(const PainterGraphics&) = delete;
   PainterGraphics& operator=(const PainterGraphics&) = delete;
 
-  // Ends the own painter, so the device can be read, copied or saved.
+  // Draws what waits and ends the own painter, so the device can be read, copied or
+  // saved; over a borrowed painter, what waits is drawn and the painter left active.
   void End();
 
   // Plain: every call goes straight to the painter, with the pen, brush and font made

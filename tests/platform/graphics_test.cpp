@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QPainter>
+#include <QPicture>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -536,4 +537,88 @@ TEST(Graphics, KeptTextsInkThePixelsOfThePlainWay) {
                 2);
     }
   }
+}
+
+namespace {
+
+// An oval and a run of lines in one pen, which the fast way holds back to draw together,
+// in either order.
+void DrawOvalThenLines(Graphics& g) {
+  g.ForeColor = RGB(0, 0, 255);
+  g.FillOval(20, 20, 40, 30);
+  g.ForeColor = RGB(255, 0, 0);
+  g.PenWidth = 2;
+  for (int i = 0; i < 10; ++i) g.DrawLine(5 + i * 9, 60, 12 + i * 9, 90);
+}
+
+void DrawLinesThenOval(Graphics& g) {
+  g.ForeColor = RGB(255, 0, 0);
+  g.PenWidth = 2;
+  for (int i = 0; i < 10; ++i) g.DrawLine(5 + i * 9, 60, 12 + i * 9, 90);
+  g.ForeColor = RGB(0, 0, 255);
+  g.FillOval(20, 20, 40, 30);
+}
+
+}  // namespace
+
+// End() draws what the surface holds back, whether it draws with a painter of its own or
+// through one it was handed that stays active after it.
+TEST(Graphics, EndDrawsWhatWaitsOnEitherKindOfPainter) {
+  for (void (*scene)(Graphics&) : {DrawOvalThenLines, DrawLinesThenOval})
+    for (bool borrowed : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << (scene == DrawOvalThenLines ? "oval first" : "lines first")
+                                        << (borrowed ? ", borrowed painter" : ", own painter"));
+      std::array<QImage, 2> images;
+      for (bool plain : {false, true}) {
+        QImage& image = images[plain ? 1 : 0];
+        image = WhiteImage(100, 100, 1);
+        if (borrowed) {
+          QPainter painter(&image);
+          PainterGraphics g(painter, 100, 100);
+          g.SetPlain(plain);
+          scene(g);
+          g.End();
+          painter.end();  // before the surface goes: only End() drew what waited
+        } else {
+          PainterGraphics g(image);
+          g.SetPlain(plain);
+          scene(g);
+          g.End();  // the image is read while the surface lives on
+        }
+      }
+      const QRect ink = InkBox(images[1]);
+      EXPECT_TRUE(ink.contains(QRect(21, 21, 38, 68))) << "the oval above, the lines below";
+      EXPECT_EQ(InkBox(images[0]), ink);
+      EXPECT_LE(MaxChannelDifference(images[0], images[1]), 24);
+    }
+}
+
+// A picture being recorded has no size until something is drawn on it, and the surface
+// with a painter of its own records onto it all the same, as a painter handed to it
+// would.
+TEST(Graphics, ARecordedPictureGetsTheDrawing) {
+  const auto replayed = [](const QPicture& picture) {
+    QImage image = WhiteImage(200, 200, 1);
+    QPainter painter(&image);
+    painter.drawPicture(0, 0, picture);
+    painter.end();
+    return image;
+  };
+  QPicture own;
+  {
+    PainterGraphics g(own);
+    DrawBusyScene(g);
+    g.End();
+  }
+  QPicture handed;
+  {
+    QPainter painter(&handed);
+    PainterGraphics g(painter, 200, 200);
+    DrawBusyScene(g);
+    g.End();
+  }
+  EXPECT_GT(own.size(), 0u);
+  const QImage image = replayed(own);
+  EXPECT_NE(InkBox(image), QRect());
+  EXPECT_EQ(image, replayed(handed));
 }

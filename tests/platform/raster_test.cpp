@@ -204,8 +204,8 @@ TEST(RasterBlend, CoverageOverIsTheRoundedCombinedCoverage) {
   for (unsigned b = 0; b < 256; ++b) {
     for (unsigned a = 0; a < 256; ++a) {
       const unsigned got = CoverageOver(b, a);
+      // A byte: an expected value past 255 would not be met.
       ASSERT_EQ(got, b + (a * (255 - b) + 127) / 255) << b << " then " << a;
-      ASSERT_LE(got, 255u);
       // 255 - (255 - a)(255 - b) / 255, rounded, is the same whichever comes first.
       ASSERT_EQ(got, CoverageOver(a, b)) << b << " then " << a;
     }

@@ -45,8 +45,9 @@ TEST(SurfaceStores, StayWithinTheirBudgetAndEmptyAtOneCall) {
     int size, scale;
   } paints[] = {{"a long curve over a large surface", DrawLongCurve, 1300, 2},
                 {"many labels", DrawManyLabels, 1200, 1}};
-  // A byte of coverage and a float of what is left uncovered for each device pixel.
-  ASSERT_LT(raster::kStoredBytesAtMost, std::size_t{5 * 2600 * 2600}) << "the curve's layer would fit";
+  // A byte of coverage and a float of what is left uncovered for each device pixel: the
+  // curve's layer would not fit in what may be kept.
+  static_assert(raster::kStoredBytesAtMost < std::size_t{5 * 2600 * 2600});
   for (const auto& paint : paints) {
     SCOPED_TRACE(paint.name);
     QImage image = Surface(paint.size, paint.scale);
