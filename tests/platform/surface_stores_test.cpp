@@ -4,7 +4,13 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/PainterGraphics.h"
 #include "platform/raster/Stores.h"
@@ -82,6 +88,104 @@ TEST(SurfaceStores, APlainPaintInBetweenLeavesTheFastPaintsInARow) {
   }
   EXPECT_EQ(bytes[1], bytes[0]) << "the plain paint keeps nothing";
   EXPECT_GT(bytes[2], bytes[1]) << "the label is kept on the next fast paint";
+}
+
+// A field of the process's status in kB (VmRSS, VmHWM), where the system tells.
+std::optional<long> StatusKb(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field + ":", 0) == 0) return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+  }
+  return std::nullopt;
+}
+
+// How far resident memory rose above where it stood while `work` ran, in MB, where the
+// system lets its peak be reset and read.
+std::optional<double> PeakRiseMb(const std::function<void()>& work) {
+  {
+    std::ofstream reset("/proc/self/clear_refs");
+    reset << "5";
+    if (!reset.flush()) return std::nullopt;
+  }
+  const std::optional<long> before = StatusKb("VmRSS");
+  work();
+  const std::optional<long> peak = StatusKb("VmHWM");
+  if (!before || !peak) return std::nullopt;
+  return (*peak - *before) / 1024.0;
+}
+
+int MaxChannelDifference(const QImage& a, const QImage& b) {
+  int most = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) {
+      most = std::max({most, std::abs(qRed(ra[x]) - qRed(rb[x])), std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                       std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+    }
+  }
+  return most;
+}
+
+// Large ovals on a grid of `n` x `n`, 250 pixels apart: on a small surface nearly all of
+// them lie far off it; on a large one they pile up a little over all of it.
+void DrawOvalGrid(Graphics& g, int n) {
+  g.ForeColor = RGB(200, 200, 255);
+  for (int i = 0; i < n * n; ++i) g.FillOval((i % n) * 250.0, (i / n) * 250.0, 256, 256);
+}
+
+// Ovals cost memory for what they draw only: those off the surface are passed over, and
+// ovals spread too far for one layer of coverage are blended one by one. Either way the
+// pixels are the plain way's.
+TEST(SurfaceStores, OvalsNeedNoLayerBeyondWhatTheyDraw) {
+  const struct {
+    const char* name;
+    int n, size, scale;
+  } cases[] = {{"1,600 ovals, nearly all off a small surface", 40, 100, 2},
+               {"256 ovals over a large surface", 16, 4000, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    raster::EmptyStores();
+    QImage fast = Surface(c.size, c.scale);
+    QImage plain = Surface(c.size, c.scale);
+    const std::optional<double> rise = PeakRiseMb([&] {
+      QPainter painter(&fast);
+      PainterGraphics g(painter, c.size, c.size);
+      DrawOvalGrid(g, c.n);
+    });
+    {
+      QPainter painter(&plain);
+      PainterGraphics g(painter, c.size, c.size);
+      g.SetPlain(true);
+      DrawOvalGrid(g, c.n);
+    }
+    EXPECT_NE(plain, Surface(c.size, c.scale)) << "nothing drawn";
+    EXPECT_LE(MaxChannelDifference(fast, plain), 24);
+    std::printf("rise %g\n", rise ? *rise : -1.0);
+    if (rise) {
+      EXPECT_LT(*rise, 8) << "MB more resident while drawing";
+    }
+  }
+}
+
+// A large oval's mask is made and kept only once the oval comes again, in the same paint
+// or the next; until then the painter fills it itself.
+TEST(SurfaceStores, ALargeOvalIsKeptOnlyOnceItComesAgain) {
+  raster::EmptyStores();
+  constexpr std::size_t kMaskBytes = 300 * 300;
+  std::size_t bytes[2] = {};
+  for (int paint = 0; paint < 2; ++paint) {
+    QImage image = Surface(400, 1);
+    QPainter painter(&image);
+    PainterGraphics g(painter, 400, 400);
+    g.ForeColor = RGB(0, 150, 0);
+    g.FillOval(20.5, 30.25, 300, 300);
+    g.End();
+    painter.end();
+    bytes[paint] = raster::StoredBytes();
+  }
+  EXPECT_LT(bytes[0], kMaskBytes) << "drawn once, the oval is not kept";
+  EXPECT_GE(bytes[1], kMaskBytes) << "drawn again, it is";
 }
 
 }  // namespace

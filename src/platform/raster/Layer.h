@@ -17,6 +17,10 @@
 
 namespace orsolan::raster {
 
+// A layer spans at most this many device pixels; what would need a larger one is drawn
+// another way.
+inline constexpr double kLargestLayer = 4096.0 * 2048;
+
 struct CoverageLayer {
   static constexpr int kRuns = 4;
   struct Run {

@@ -22,8 +22,6 @@ constexpr float kWidestLaidPen = 16;
 // a loop, reaches far more of each row than its lines cover, and is stroked.
 constexpr double kLaidBoxPerLineBoxes = 16;
 constexpr double kReachPerLineBoxes = 2;
-// Runs spread over more device pixels than this are left to the painter.
-constexpr double kLargestLaidLayer = 4096.0 * 2048;
 
 }  // namespace
 
@@ -182,7 +180,7 @@ bool LayLines(QPainter& p, const std::vector<QLineF>& lines, QRgb color, double 
     box |= QRectF(l.p1(), l.p2()).normalized();
   }
   const QRectF device = toDevice.mapRect(box).adjusted(-wide - 1, -wide - 1, wide + 1, wide + 1);
-  if (!(device.width() * device.height() <= std::min(kLaidBoxPerLineBoxes * lineBoxes, kLargestLaidLayer)) ||
+  if (!(device.width() * device.height() <= std::min(kLaidBoxPerLineBoxes * lineBoxes, kLargestLayer)) ||
       !Within(device, 1e6)) {
     return false;
   }

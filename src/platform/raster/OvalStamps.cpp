@@ -5,6 +5,7 @@
 #include <QImage>
 #include <bit>
 #include <cmath>
+#include <optional>
 
 #include "platform/raster/Blend.h"
 #include "platform/raster/Layer.h"
@@ -26,12 +27,22 @@ namespace {
 constexpr double kLargestStamp = 512;
 // The oval's offset from the pixel grid is kept to this fraction of a device pixel.
 constexpr int kGridSteps = 16;
+// A mask of more device pixels than this costs more to make than the painter's own fill
+// of its oval, and is made only for an oval that comes again.
+constexpr double kLargestUnseenMask = 256.0 * 256;
+
+// The ovals drawn lately.
+struct OvalsSeen : SeenLately {
+  OvalsSeen() : SeenLately(kOvalsSeenBytes) {}
+};
 
 using MaskPointer = std::shared_ptr<const OvalMask>;
 
+// The kept mask of `k`, made when not kept yet; nullptr for a large oval not seen lately.
 MaskPointer KeptOval(const OvalKey& k) {
   auto& cache = ApplicationStore<QCache<OvalKey, MaskPointer>, kOvalMaskBytes>();
   if (const MaskPointer* kept = cache.object(k)) return *kept;
+  if (k.w * k.h > kLargestUnseenMask && !ApplicationStore<OvalsSeen>().Again(qHash(k))) return nullptr;
   MaskPointer mask = RenderOval(k);
   if (!mask) return nullptr;
   const auto bytes = static_cast<qsizetype>(mask->coverage.size()) + 16 * mask->height;
@@ -137,6 +148,11 @@ bool OvalStamps::Add(QPainter& p, double x, double y, double w, double h, QRgb c
   const double dx = x * scale + toDevice.dx();
   const double dy = y * scale + toDevice.dy();
   if (!(std::fabs(dx) < 1e6 && std::fabs(dy) < 1e6)) return false;
+  // An oval wholly outside what the painter may write draws nothing.
+  if (const std::optional<QRect> writable = WritableBox(p);
+      writable && !QRectF(*writable).intersects(QRectF(dx, dy, key.w, key.h))) {
+    return true;
+  }
   // The oval's place to the nearest step of the grid's fraction, split into whole device
   // pixels and the steps beyond them (0 .. kGridSteps - 1).
   const Integer stepsX = Trunc(std::floor(dx * kGridSteps + 0.5));
@@ -166,7 +182,7 @@ bool OvalStamps::Add(QPainter& p, double x, double y, double w, double h, QRgb c
   } else {
     box_ |= rect;
   }
-  pending_.push_back({std::move(mask), key, rect.left(), rect.top()});
+  pending_.push_back({std::move(mask), key, rect.left(), rect.top(), QRectF(x, y, w, h)});
   return true;
 }
 
@@ -266,7 +282,18 @@ void OvalStamps::Flush(QPainter& p) {
   }
   double inked = 0;
   for (const Pending& s : pending_) inked += static_cast<double>(s.mask->width) * s.mask->height;
-  if (!On(Way::OvalLayer) || static_cast<double>(box_.width()) * box_.height() > inked) {
+  const double area = static_cast<double>(box_.width()) * box_.height();
+  if (area > kLargestLayer) {
+    // Spread too far for one layer: filled by the painter, as the plain way does.
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromRgb(color_));
+    for (const Pending& s : pending_) p.drawEllipse(s.oval);
+    p.restore();
+    pending_.clear();
+    return;
+  }
+  if (!On(Way::OvalLayer) || area > inked) {
     // Ovals that do not overlap much (molecules): each blended on its own, from a kept
     // painted image. A layer pays where they pile up (a cloud of puffs): it costs in
     // proportion to its box, and its ovals' masks together ink several times that.

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QRgb>
 #include <array>
 #include <cstddef>
@@ -47,8 +48,9 @@ class OvalStamps {
  public:
   // Takes the oval at (x, y) of w x h drawing pixels in `color`, when the painter maps the
   // drawing onto device pixels by a plain scale and shift and the oval is small enough
-  // to keep; false, taking nothing, otherwise. Ovals waiting in another colour, scale or
-  // shift are blended first.
+  // to keep (and, when large, has come again); false, taking nothing, otherwise. An oval
+  // wholly outside what the painter may write is taken and draws nothing. Ovals waiting
+  // in another colour, scale or shift are blended first.
   bool Add(QPainter& p, double x, double y, double w, double h, QRgb color);
   // Blends the waiting ovals.
   void Flush(QPainter& p);
@@ -60,6 +62,7 @@ class OvalStamps {
     std::shared_ptr<const OvalMask> mask;
     OvalKey key;
     int x = 0, y = 0;  // device pixels
+    QRectF oval;       // drawing pixels
   };
   std::vector<Pending> pending_;
   QRgb color_ = 0;

@@ -25,11 +25,12 @@ inline constexpr std::size_t kKeptLayerBytes = 4 << 20;
 // The keys of what was drawn lately, to tell what comes again.
 inline constexpr std::size_t kTextsSeenBytes = 128 << 10;
 inline constexpr std::size_t kLineRunsSeenBytes = 8 << 10;
+inline constexpr std::size_t kOvalsSeenBytes = 8 << 10;
 // All of them together: what the stores may hold between paints at the most.
 inline constexpr std::size_t kStoredBytesAtMost =
     std::size_t{kOvalMaskBytes + kPaintedOvalBytes + kLinePictureBytes + kTextImageBytes + kTextLayoutBytes +
                 kFontBytes + kAdvanceBytes + kInkProbeBytes} +
-    2 * kKeptLayerBytes + kTextsSeenBytes + kLineRunsSeenBytes;
+    2 * kKeptLayerBytes + kTextsSeenBytes + kLineRunsSeenBytes + kOvalsSeenBytes;
 
 // Registers a store: its emptying, called by EmptyStores() and at the application's
 // clean-up, so that nothing kept outlives Qt's font and image systems, and the bytes it

@@ -51,6 +51,18 @@ QImage* ImageDrawnInto(QPainter& p, QRegion& clip) {
   return image;
 }
 
+std::optional<QRect> WritableBox(QPainter& p) {
+  QPaintEngine* const engine = p.paintEngine();
+  if (!IsRaster(p)) return std::nullopt;
+  QPaintDevice* const device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return std::nullopt;
+  QRect box = static_cast<QImage*>(device)->rect();
+  const QRegion systemClip = engine->systemClip();
+  if (!systemClip.isEmpty()) box &= systemClip.boundingRect();
+  if (p.hasClipping()) box &= p.deviceTransform().mapRect(p.clipBoundingRect()).toAlignedRect();
+  return box;
+}
+
 QImage* WholeImageDrawnInto(QPainter& p) {
   // Asked for every text, so without building regions: an image painted on directly has
   // no system clip.

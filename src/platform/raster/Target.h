@@ -5,8 +5,10 @@
 // and asks here first.
 #include <QImage>
 #include <QPainter>
+#include <QRect>
 #include <QRegion>
 #include <cmath>
+#include <optional>
 
 #include "model/Numeric.h"
 #include "platform/raster/Switches.h"
@@ -30,6 +32,10 @@ double ScaleForFastWay(const QPainter& p, Way way);
 // widget, its window's backing store), or nullptr; `clip` gets the part of it the painter
 // may write, the system's clip where there is one.
 QImage* ImageDrawnInto(QPainter& p, QRegion& clip);
+
+// The device pixels the painter may write: the image it draws into, within its system
+// clip and its own; nothing where its device is no image, as far as it tells.
+std::optional<QRect> WritableBox(QPainter& p);
 
 // The image the painter draws straight onto, a QImage rather than a widget, with nothing
 // clipped; nullptr otherwise.
