@@ -207,14 +207,8 @@ void PainterGraphics::UseTextPen(QPainter& p) {
 void PainterGraphics::UseFont(QPainter& p) {
   FontKey key{TextFont, TextSize, Bold, Italic};
   if (!fontMade_ || !(key == fontKey_)) {
-    if (!Plainly() && raster::OnApplicationThread()) {
-      const raster::KeptFont kept = raster::FontFor(TextFont, TextSize, Bold, Italic);
-      font_ = kept.font;
-      fontAscent_ = kept.ascent;
-    } else {
-      font_ = MakeFont(TextFont, TextSize, Bold, Italic);
-      fontAscent_ = -1;
-    }
+    font_ = !Plainly() && raster::OnApplicationThread() ? raster::FontFor(TextFont, TextSize, Bold, Italic)
+                                                        : MakeFont(TextFont, TextSize, Bold, Italic);
     fontKey_ = std::move(key);
     fontMade_ = true;
     fontKnown_ = false;
@@ -332,12 +326,7 @@ void PainterGraphics::DrawString(const QString& text, double x, double y) {
   if (!p) return;
   UseFont(*p);
   UseTextPen(*p);
-  if (!Plainly()) {
-    if (fontAscent_ < 0) fontAscent_ = QFontMetricsF(font_).ascent();
-    // A kept text is placed by its top-left corner, the baseline one ascent below.
-    const QPointF topLeft(x, y - fontAscent_);
-    if (raster::DrawKeptText(*p, text, font_, ToQColor(ForeColor).rgb(), topLeft)) return;
-  }
+  if (!Plainly() && raster::DrawKeptText(*p, text, font_, ToQColor(ForeColor).rgb(), QPointF(x, y))) return;
   p->drawText(QPointF(x, y), text);
 }
 

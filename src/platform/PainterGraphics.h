@@ -106,7 +106,6 @@ class PainterGraphics : public Graphics {
   bool fontMade_ = false;              // font_ is the font of fontKey_
   FontKey fontKey_;
   QFont font_;
-  double fontAscent_ = -1;             // of font_; negative until measured
   // Lines not yet drawn, all in one pen.
   std::vector<QLineF> lines_;
   QRgb linesColor_ = 0;

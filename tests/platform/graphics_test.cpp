@@ -293,6 +293,40 @@ void DrawGridScene(Graphics& g) {
   g.DrawObject(title, 120 + gGridShift, 150.25);
 }
 
+// Labels as the diagrams draw them, level and turned, of 9 to 14 pixels at whole and
+// fractional places; one comes again a whole drawing pixel further on.
+void DrawLabelsScene(Graphics& g) {
+  const struct {
+    bool level;
+    double size;
+    double x, y;
+    const char* text;
+  } labels[] = {{true, 9, 10, 14, "1000"},
+                {true, 10, 10.3, 31.41, "Saturated Adiabat"},
+                {true, 11, 12.877, 48.9161, "+29.1ºC"},
+                {true, 12, 14.658, 67.9594, "3 km 300 mb"},
+                {true, 13, 15.069, 88.6617, "Dew Point  ="},
+                {true, 14, 15.343, 109.1299, "Temperature [ºC]"},
+                {true, 11, 13.877, 129.9161, "+29.1ºC"},
+                {false, 14, 186.37, 100.5, "Pressure [mb]"},
+                {false, 9, 120.8, 150.25, "Cloud Base"},
+                {false, 12, 60.137, 175.2341, "Condensation Level"}};
+  g.ForeColor = RGB(0, 0, 0);
+  StringShape turned;
+  turned.FillColor = RGB(0, 0, 0);
+  for (const auto& l : labels) {
+    if (l.level) {
+      g.TextSize = l.size;
+      g.DrawString(QString::fromUtf8(l.text), l.x, l.y);
+    } else {
+      turned.Text = QString::fromUtf8(l.text);
+      turned.TextSize = l.size;
+      turned.Rotation = l.size == 14 ? -std::numbers::pi / 2 : 0.3;
+      g.DrawObject(turned, l.x, l.y);
+    }
+  }
+}
+
 class SceneWidget : public QWidget {
  public:
   bool plain = false;
@@ -318,15 +352,15 @@ int MaxChannelDifference(const QImage& a, const QImage& b) {
 }
 
 // A white image of w x h drawing pixels at `scale`.
-QImage WhiteImage(int w, int h, int scale, QImage::Format format = QImage::Format_RGB32) {
-  QImage image(w * scale, h * scale, format);
+QImage WhiteImage(int w, int h, double scale, QImage::Format format = QImage::Format_RGB32) {
+  QImage image(static_cast<int>(std::ceil(w * scale)), static_cast<int>(std::ceil(h * scale)), format);
   image.setDevicePixelRatio(scale);
   image.fill(Qt::white);
   return image;
 }
 
 // The widget painted the fast way and the plain way into a larger image at an offset.
-std::array<QImage, 2> RenderedBothWays(SceneWidget& widget, int scale) {
+std::array<QImage, 2> RenderedBothWays(SceneWidget& widget, double scale) {
   std::array<QImage, 2> images;
   for (bool plain : {false, true}) {
     QImage& image = images[plain ? 1 : 0];
@@ -339,29 +373,49 @@ std::array<QImage, 2> RenderedBothWays(SceneWidget& widget, int scale) {
 
 }  // namespace
 
-// A widget painted into a larger image at an offset, at 1x and 2x: the device's own
-// shift and scale, which the fast way maps its stamps and bands through, leave the
-// pixels those of the plain way, up to antialiasing noise on the ovals' edges, and up to
-// a few levels on the edges of large polygons (filled in bands), in and out of
-// self-crossings and valleys.
+// A scene painted the fast way, twice (the second paint draws from what the first kept),
+// and the plain way, at common and fractional device pixel ratios, on two shifted
+// devices: a widget rendered into a larger image at an offset, and a canvas placed at an
+// offset inside a window that is rendered whole. The device's own shift and scale, which
+// the fast way maps its stamps, bands and texts through, leave the pixels those of the
+// plain way: labels exactly, up to a rounding step; ovals up to antialiasing noise on
+// their edges; large polygons (filled in bands) up to a few levels on their edges, in
+// and out of self-crossings and valleys.
 TEST(Graphics, FastWayMatchesThePlainWayOnAShiftedScaledDevice) {
   const struct {
     const char* name;
     void (*scene)(Graphics&);
     int most;
-  } scenes[] = {{"busy", DrawBusyScene, 24}, {"large polygons", DrawPolygonScene, 8}};
-  SceneWidget widget;
-  widget.resize(200, 200);
-  for (const auto& sc : scenes) {
-    widget.scene = sc.scene;
-    for (int scale : {1, 2}) {
-      SCOPED_TRACE(testing::Message() << sc.name << " at " << scale << "x");
-      const auto images = RenderedBothWays(widget, scale);
-      EXPECT_NE(InkBox(images[1]), QRect());
-      EXPECT_LE(MaxChannelDifference(images[0], images[1]), sc.most);
-      EXPECT_EQ(InkBox(images[0]), InkBox(images[1]));
-    }
-  }
+  } scenes[] = {{"busy", DrawBusyScene, 24}, {"large polygons", DrawPolygonScene, 8}, {"labels", DrawLabelsScene, 1}};
+  QWidget window;
+  window.resize(260, 250);
+  auto* canvas = new SceneWidget;
+  canvas->setParent(&window);
+  canvas->setGeometry(37, 23, 200, 200);
+  for (const auto& sc : scenes)
+    for (bool inWindow : {false, true})
+      for (double scale : {1.0, 1.1, 1.2, 1.25, 1.3, 1.5, 1.75, 2.0}) {
+        SCOPED_TRACE(::testing::Message() << sc.name << (inWindow ? " on a canvas in a window" : " rendered at an offset")
+                                          << " at " << scale << "x");
+        canvas->scene = sc.scene;
+        std::array<QImage, 3> images;  // fast, fast again, plain
+        for (std::size_t i = 0; i < images.size(); ++i) {
+          images[i] = WhiteImage(260, 250, scale);
+          canvas->plain = i == 2;
+          if (inWindow) {
+            window.render(&images[i]);
+          } else {
+            canvas->render(&images[i], QPoint(37, 23));
+          }
+        }
+        const QRect ink = InkBox(images[2]);
+        EXPECT_NE(ink, QRect());
+        for (std::size_t i = 0; i < 2; ++i) {
+          SCOPED_TRACE(i == 0 ? "first paint" : "kept");
+          EXPECT_LE(MaxChannelDifference(images[i], images[2]), sc.most);
+          EXPECT_EQ(InkBox(images[i]), ink);
+        }
+      }
 }
 
 // A grid and the text shapes are kept as pictures after they are first drawn, and a
@@ -512,23 +566,22 @@ TEST(Graphics, LayersMatchThePlainWayThroughEveryClip) {
 
 // Texts blended whole from kept images of their inked pixels leave the pixels the
 // painter inks glyph by glyph: on the canvas' kind of image and on a widget drawn into a
-// larger image at an offset the same at 1x and within a rounding step at 2x, the first
-// time and when kept; on other kinds of image within a rounding step.
+// larger image at an offset the very same, the first time and when kept; on other kinds
+// of image within a rounding step.
 TEST(Graphics, KeptTextsInkThePixelsOfThePlainWay) {
   SceneWidget widget;
   widget.scene = DrawTextScene;
   widget.resize(200, 200);
   for (int scale : {1, 2}) {
     SCOPED_TRACE(scale);
-    const int most = scale == 1 ? 0 : 2;
     const QImage plain = DrawnOnImage(DrawTextScene, scale, true);
     const QImage first = DrawnOnImage(DrawTextScene, scale, false);
     const QImage kept = DrawnOnImage(DrawTextScene, scale, false);
     EXPECT_NE(InkBox(plain, QColor(255, 255, 240)), QRect());
     EXPECT_EQ(first, kept);
-    EXPECT_LE(MaxChannelDifference(plain, first), most);
+    EXPECT_EQ(plain, first);
     const auto onWidget = RenderedBothWays(widget, scale);
-    EXPECT_LE(MaxChannelDifference(onWidget[0], onWidget[1]), most);
+    EXPECT_EQ(onWidget[0], onWidget[1]);
     // Other kinds of image: the painter's own ways of blending round a little otherwise.
     for (QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
       SCOPED_TRACE(format);

@@ -19,9 +19,8 @@ namespace {
 // Antialiasing noise, defined: a stamped oval sits within 1/32 of a device pixel of its
 // true place and is blended as a premultiplied image rather than as coverage, a curve of
 // short wide lines is laid from each line's exact coverage where Qt's own strays by a
-// few levels (which a dozen overlapping lines add up), and at 2x a kept text layout may
-// place a glyph a subpixel step apart, so pixels on antialiased edges may differ a
-// little. Interiors and every pixel away from such an edge are identical.
+// few levels (which a dozen overlapping lines add up), so pixels on antialiased edges
+// may differ a little. Interiors and every pixel away from such an edge are identical.
 constexpr int kMaxChannelDifference = 64;  // of 255, on any pixel
 constexpr int kNoise = 2;                  // differences up to this count as equal
 constexpr double kMaxNoisyFraction = 0.01; // of all pixels, beyond kNoise

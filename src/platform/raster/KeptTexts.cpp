@@ -70,16 +70,18 @@ struct InkedTextKey {
   QFont font;
   // The painter's transform without its shift: a scale, and for turned texts a turn.
   double m11 = 1, m12 = 0, m21 = 0, m22 = 1;
-  // The offset of the text's reference point (a laid-out text's top-left, the point a
-  // turned text is turned about) from the device pixel grid: a text drawn at the same
-  // offset inks the same pixels, shifted.
-  double fx = 0, fy = 0;
+  // The offset of the text's reference point (a laid-out text's start on its baseline,
+  // the point a turned text is turned about) from the device pixel grid, and for a
+  // laid-out text the part of its x beyond the painter's 1/64 steps, to which the painter
+  // rounds it first: a text drawn at the same offsets inks the same pixels, shifted.
+  double fx = 0, fy = 0, ex = 0;
   QRgb color = 0;
   friend bool operator==(const InkedTextKey&, const InkedTextKey&) = default;
 };
 
 std::size_t qHash(const InkedTextKey& k, std::size_t seed = 0) {
-  return qHashMulti(seed, static_cast<int>(k.kind), k.text, k.font, k.m11, k.m12, k.m21, k.m22, k.fx, k.fy, k.color);
+  return qHashMulti(seed, static_cast<int>(k.kind), k.text, k.font, k.m11, k.m12, k.m21, k.m22, k.fx, k.fy, k.ex,
+                    k.color);
 }
 
 // A text's inked pixels, to blend in one go rather than glyph by glyph: their coverage,
@@ -94,17 +96,35 @@ struct InkedText {
   int blends = 0;  // how often blended so far
 };
 
-// Puts a text down in the painter's font and pen with its reference point at a point, in
-// the drawing's coordinates.
-using PutText = std::function<void(QPainter&, QPointF)>;
+// Puts a text down in the painter's font and pen, at its own place in the drawing's
+// coordinates, just as the plain way does.
+using PutText = std::function<void(QPainter&)>;
+
+// A reference point in device pixels, split into its pixel (ix, iy) and its offset from
+// that pixel's corner, which with the text picks the kept image; nothing when it lies too
+// far off to keep.
+struct GridPlace {
+  double ix = 0, iy = 0, fx = 0, fy = 0;
+};
+
+std::optional<GridPlace> PlaceOnGrid(const QTransform& toDevice, QPointF point) {
+  const QPointF at = toDevice.map(point);
+  if (!(std::fabs(at.x()) < 1e6 && std::fabs(at.y()) < 1e6)) return std::nullopt;
+  const double ix = std::floor(at.x()), iy = std::floor(at.y());
+  return GridPlace{ix, iy, at.x() - ix, at.y() - iy};
+}
 
 // Draws the text in white on black with `put`, on an opaque image of the device's
 // `scale` as on the device, and reads the coverage back: a glyph blended in white over
-// black leaves its coverage in every channel. `box` is where the text reaches from its
-// reference point, in device pixels; the image leaves a margin round it for glyphs that
-// reach further, and a text that inks the image's border might reach further still and
-// is left to the painter.
-InkedText Ink(const InkedTextKey& k, double scale, const QRectF& box, const PutText& put) {
+// black leaves its coverage in every channel. The image is a window onto the device: the
+// text is put at its own place, and the device pixel `at` of its reference point lands
+// on a pixel of the image, so that the painter rounds every glyph's place as it does on
+// the device. `box` is where the text reaches from its reference point, in device
+// pixels; the image leaves a margin round it for glyphs that reach further, and a text
+// that inks the image's border might reach further still and is left to the painter.
+InkedText Ink(const InkedTextKey& k, const QTransform& toDevice, const GridPlace& at, const QRectF& box,
+              const PutText& put) {
+  const double scale = toDevice.m11();
   const double em = k.font.pixelSize() > 0 ? k.font.pixelSize() : QFontMetricsF(k.font).height();
   const int margin = CeilInt(em * scale / 4) + 2;
   if (!Within(box, 8192)) return {};
@@ -120,7 +140,9 @@ InkedText Ink(const InkedTextKey& k, double scale, const QRectF& box, const PutT
     SetUp(p);
     p.setFont(k.font);
     p.setPen(QPen(Qt::white));
-    put(p, QPointF(ox + k.fx, oy + k.fy) / scale);
+    // The device's own shift, less the reference point's pixel, plus its pixel here.
+    p.translate((toDevice.dx() - at.ix + ox) / scale, (toDevice.dy() - at.iy + oy) / scale);
+    put(p);
   }
   const int w = scratch.width(), h = scratch.height();
   int left = w, right = 0, top = h, bottom = 0;
@@ -281,20 +303,6 @@ double KeptAdvance(const QString& text, const QFont& font) {
   return advance;
 }
 
-// A reference point in device pixels, split into its pixel (ix, iy) and its offset from
-// that pixel's corner, which with the text picks the kept image; nothing when it lies too
-// far off to keep.
-struct GridPlace {
-  double ix = 0, iy = 0, fx = 0, fy = 0;
-};
-
-std::optional<GridPlace> PlaceOnGrid(const QTransform& toDevice, QPointF point) {
-  const QPointF at = toDevice.map(point);
-  if (!(std::fabs(at.x()) < 1e6 && std::fabs(at.y()) < 1e6)) return std::nullopt;
-  const double ix = std::floor(at.x()), iy = std::floor(at.y());
-  return GridPlace{ix, iy, at.x() - ix, at.y() - iy};
-}
-
 // Whether the painter may be handed kept texts at all.
 bool TakesKeptTexts(const QPainter& p) {
   return On(Way::KeptTexts) && OnApplicationThread() && IsRaster(p);
@@ -302,21 +310,20 @@ bool TakesKeptTexts(const QPainter& p) {
 
 }  // namespace
 
-KeptFont FontFor(const QString& family, double size, bool bold, bool italic) {
+QFont FontFor(const QString& family, double size, bool bold, bool italic) {
   // Each font with the application's font it was made from: made anew when that changes.
   struct Made {
-    KeptFont kept;
+    QFont font;
     QFont base;
   };
   auto& fonts = ApplicationStore<QCache<QString, Made>, kFontBytes>();
   const QString key = family + QLatin1Char('\0') + QString::number(size, 'g', 17) + QLatin1Char(bold ? 'b' : '-') +
                       QLatin1Char(italic ? 'i' : '-');
-  if (const Made* made = fonts.object(key); made && made->base == QGuiApplication::font()) return made->kept;
-  auto made = std::make_unique<Made>(Made{{MakeFont(family, size, bold, italic), 0}, QGuiApplication::font()});
-  made->kept.ascent = QFontMetricsF(made->kept.font).ascent();
-  const KeptFont kept = made->kept;
+  if (const Made* made = fonts.object(key); made && made->base == QGuiApplication::font()) return made->font;
+  auto made = std::make_unique<Made>(Made{MakeFont(family, size, bold, italic), QGuiApplication::font()});
+  const QFont font = made->font;
   fonts.insert(key, made.release(), 1024);
-  return kept;
+  return font;
 }
 
 bool OneLine(const QString& text) {
@@ -327,20 +334,21 @@ bool OneLine(const QString& text) {
   return true;
 }
 
-bool DrawKeptText(QPainter& p, const QString& text, const QFont& font, QRgb color, QPointF topLeft) {
+bool DrawKeptText(QPainter& p, const QString& text, const QFont& font, QRgb color, QPointF baseline) {
   if (!TakesKeptTexts(p) || !OneLine(text)) return false;
   const QTransform& toDevice = p.deviceTransform();
   if (toDevice.type() > QTransform::TxScale || toDevice.m11() != toDevice.m22()) return false;
   const double scale = toDevice.m11();
   if (TakesInkedText(p, font)) {
-    const std::optional<GridPlace> at = PlaceOnGrid(toDevice, topLeft);
+    const std::optional<GridPlace> at = PlaceOnGrid(toDevice, baseline);
     if (!at) return false;
-    const InkedTextKey key{TextKind::LaidOut, text, font, scale, 0, 0, scale, at->fx, at->fy, color};
+    const double steps = baseline.x() * 64;  // exact: a power of two
+    const InkedTextKey key{TextKind::LaidOut, text,   font,   scale, 0, 0, scale, at->fx, at->fy, steps - std::floor(steps),
+                           color};
     InkedText* inked = KeptInkedText(key, [&] {
-      const QStaticText* laidOut = KeptLayout(text, font, scale, true);
-      if (!laidOut) return InkedText{};
-      return Ink(key, scale, QRectF(QPointF(0, 0), laidOut->size() * scale),
-                 [&](QPainter& q, QPointF corner) { q.drawStaticText(corner, *laidOut); });
+      const QFontMetricsF metrics(font);
+      const QRectF box(0, -metrics.ascent() * scale, KeptAdvance(text, font) * scale, metrics.height() * scale);
+      return Ink(key, toDevice, *at, box, [&](QPainter& q) { q.drawText(baseline, text); });
     });
     if (!inked) return false;
     if (!inked->coverage.empty()) {
@@ -348,7 +356,9 @@ bool DrawKeptText(QPainter& p, const QString& text, const QFont& font, QRgb colo
       return true;
     }
   }
-  // Not inked: from the kept layout, once the text has come again.
+  // Not inked: from the kept layout, once the text has come again. A layout places its
+  // glyphs as the painter's own text does only at one device pixel per drawing pixel.
+  if (scale != 1) return false;
   const QStaticText* laidOut = KeptLayout(text, font, scale, false);
   if (!laidOut) {
     const std::size_t seen = qHashMulti(1, text, font, scale);
@@ -356,29 +366,29 @@ bool DrawKeptText(QPainter& p, const QString& text, const QFont& font, QRgb colo
     laidOut = KeptLayout(text, font, scale, true);
     if (!laidOut) return false;
   }
-  p.drawStaticText(topLeft, *laidOut);
+  p.drawStaticText(QPointF(baseline.x(), baseline.y() - QFontMetricsF(font).ascent()), *laidOut);
   return true;
 }
 
 bool DrawKeptTurnedText(QPainter& p, const StringShape& s, double x, double y) {
   const QColor color = ToQColor(s.FillColor);
   if (!TakesKeptTexts(p) || !std::isfinite(s.Rotation) || color.alpha() != 255) return false;
-  const KeptFont kept = FontFor(s.TextFont, s.TextSize, s.Bold, false);
-  if (!TakesInkedText(p, kept.font)) return false;
-  const double half = KeptAdvance(s.Text, kept.font) / 2;
+  const QFont font = FontFor(s.TextFont, s.TextSize, s.Bold, false);
+  if (!TakesInkedText(p, font)) return false;
+  const double half = KeptAdvance(s.Text, font) / 2;
   const double degrees = s.Rotation * 180 / std::numbers::pi;
   const QTransform& toDevice = p.deviceTransform();
   const double scale = toDevice.m11();
   const std::optional<GridPlace> at = PlaceOnGrid(toDevice, QPointF(x, y));
   if (!at) return false;
   const QTransform linear = QTransform().rotate(degrees) * QTransform::fromScale(scale, scale);
-  const InkedTextKey key{TextKind::Turned, s.Text, kept.font, linear.m11(), linear.m12(), linear.m21(), linear.m22(),
-                         at->fx, at->fy, color.rgb()};
+  const InkedTextKey key{TextKind::Turned, s.Text, font,   linear.m11(), linear.m12(), linear.m21(), linear.m22(),
+                         at->fx,           at->fy, 0,      color.rgb()};
   InkedText* inked = KeptInkedText(key, [&] {
-    const QFontMetricsF metrics(kept.font);
+    const QFontMetricsF metrics(font);
     const QRectF box = linear.mapRect(QRectF(-half, -metrics.ascent(), 2 * half, metrics.height()));
-    return Ink(key, scale, box, [&](QPainter& q, QPointF centre) {
-      q.translate(centre);
+    return Ink(key, toDevice, *at, box, [&](QPainter& q) {
+      q.translate(x, y);
       q.rotate(degrees);
       q.drawText(QPointF(-half, 0), s.Text);
     });
