@@ -148,11 +148,10 @@ bool OvalStamps::Add(QPainter& p, double x, double y, double w, double h, QRgb c
   const double dx = x * scale + toDevice.dx();
   const double dy = y * scale + toDevice.dy();
   if (!(std::fabs(dx) < 1e6 && std::fabs(dy) < 1e6)) return false;
-  // An oval wholly outside what the painter may write draws nothing.
-  if (const std::optional<QRect> writable = WritableBox(p);
-      writable && !QRectF(*writable).intersects(QRectF(dx, dy, key.w, key.h))) {
-    return true;
-  }
+  // An oval wholly outside what the painter may write draws nothing. What it may write is
+  // asked once a run of ovals, which are blended together under one clip.
+  if (pending_.empty()) writable_ = WritableBox(p);
+  if (writable_ && !QRectF(*writable_).intersects(QRectF(dx, dy, key.w, key.h))) return true;
   // The oval's place to the nearest step of the grid's fraction, split into whole device
   // pixels and the steps beyond them (0 .. kGridSteps - 1).
   const Integer stepsX = Trunc(std::floor(dx * kGridSteps + 0.5));

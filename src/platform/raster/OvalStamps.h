@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orsolan::raster {
@@ -69,6 +70,7 @@ class OvalStamps {
   double scale_ = 1;   // device pixels per drawing pixel
   QPointF shift_;      // the device's own shift
   QRect box_;          // device pixels the waiting ovals cover
+  std::optional<QRect> writable_;  // device pixels the painter may write, where it tells
   // The masks of the oval size last stamped, by offset from the pixel grid (fy, fx), so
   // that ovals of one size in a row look each mask up in the store once.
   OvalKey recentKey_;
