@@ -22,6 +22,7 @@
 
 using namespace orsolan;
 using orsolan::test::InkBox;
+using orsolan::test::MaxChannelDifference;
 
 namespace {
 
@@ -340,16 +341,6 @@ class SceneWidget : public QWidget {
     scene(g);
   }
 };
-
-int MaxChannelDifference(const QImage& a, const QImage& b) {
-  int most = 0;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) {
-      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-      most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
-    }
-  return most;
-}
 
 // A white image of w x h drawing pixels at `scale`.
 QImage WhiteImage(int w, int h, double scale, QImage::Format format = QImage::Format_RGB32) {

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <algorithm>
+#include <cstdlib>
 
 namespace orsolan::test {
 
@@ -15,6 +17,23 @@ inline QRect InkBox(const QImage& image, QColor background = Qt::white) {
     }
   }
   return box;
+}
+
+// The largest difference of any colour channel of any pixel of two pictures of one size,
+// of any format.
+inline int MaxChannelDifference(const QImage& first, const QImage& second) {
+  const QImage a = first.convertToFormat(QImage::Format_RGB32);
+  const QImage b = second.convertToFormat(QImage::Format_RGB32);
+  int most = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x) {
+      most = std::max({most, std::abs(qRed(ra[x]) - qRed(rb[x])), std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                       std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+    }
+  }
+  return most;
 }
 
 }  // namespace orsolan::test

@@ -14,9 +14,12 @@
 
 #include "platform/PainterGraphics.h"
 #include "platform/raster/Stores.h"
+#include "ink.h"
 
 namespace orsolan {
 namespace {
+
+using test::MaxChannelDifference;
 
 // A long curve of short wide steps from corner to corner of a 1300 x 1300 surface at 2x:
 // one layer of its coverage over the whole surface, far larger than a layer kept.
@@ -112,19 +115,6 @@ std::optional<double> PeakRiseMb(const std::function<void()>& work) {
   const std::optional<long> peak = StatusKb("VmHWM");
   if (!before || !peak) return std::nullopt;
   return (*peak - *before) / 1024.0;
-}
-
-int MaxChannelDifference(const QImage& a, const QImage& b) {
-  int most = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-    const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-    for (int x = 0; x < a.width(); ++x) {
-      most = std::max({most, std::abs(qRed(ra[x]) - qRed(rb[x])), std::abs(qGreen(ra[x]) - qGreen(rb[x])),
-                       std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
-    }
-  }
-  return most;
 }
 
 // Large ovals on a grid of `n` x `n`, 250 pixels apart: on a small surface nearly all of
