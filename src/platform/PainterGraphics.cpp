@@ -50,9 +50,7 @@ void DrawStringShape(QPainter& painter, const StringShape& s, double x, double y
   painter.save();
   painter.setFont(font);
   painter.setPen(QPen(ToQColor(s.FillColor)));
-  painter.translate(x, y);
-  painter.rotate(s.Rotation * 180 / std::numbers::pi);
-  painter.drawText(QPointF(-half, 0), s.Text);
+  raster::PutTurnedText(painter, s.Text, s.Rotation, half, x, y);
   painter.restore();
 }
 

@@ -23,6 +23,7 @@
 using namespace orsolan;
 using orsolan::test::InkBox;
 using orsolan::test::MaxChannelDifference;
+using orsolan::test::WhiteImage;
 
 namespace {
 
@@ -341,14 +342,6 @@ class SceneWidget : public QWidget {
     scene(g);
   }
 };
-
-// A white image of w x h drawing pixels at `scale`.
-QImage WhiteImage(int w, int h, double scale, QImage::Format format = QImage::Format_RGB32) {
-  QImage image(static_cast<int>(std::ceil(w * scale)), static_cast<int>(std::ceil(h * scale)), format);
-  image.setDevicePixelRatio(scale);
-  image.fill(Qt::white);
-  return image;
-}
 
 // The widget painted the fast way and the plain way into a larger image at an offset.
 std::array<QImage, 2> RenderedBothWays(SceneWidget& widget, double scale) {

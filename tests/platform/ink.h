@@ -1,12 +1,22 @@
 #pragma once
-// Where a drawing put ink on a picture.
+// Pictures for the drawing tests: a white one to draw on, where a drawing put ink, and how
+// far two pictures differ.
 #include <QColor>
 #include <QImage>
 #include <QRect>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace orsolan::test {
+
+// A white image of w x h drawing pixels at `scale`.
+inline QImage WhiteImage(int w, int h, double scale, QImage::Format format = QImage::Format_RGB32) {
+  QImage image(static_cast<int>(std::ceil(w * scale)), static_cast<int>(std::ceil(h * scale)), format);
+  image.setDevicePixelRatio(scale);
+  image.fill(Qt::white);
+  return image;
+}
 
 // The bounding box of every pixel that differs from `background`; empty when none.
 inline QRect InkBox(const QImage& image, QColor background = Qt::white) {

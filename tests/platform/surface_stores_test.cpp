@@ -20,6 +20,7 @@ namespace orsolan {
 namespace {
 
 using test::MaxChannelDifference;
+using test::WhiteImage;
 
 // A long curve of short wide steps from corner to corner of a 1300 x 1300 surface at 2x:
 // one layer of its coverage over the whole surface, far larger than a layer kept.
@@ -40,13 +41,6 @@ void DrawManyLabels(Graphics& g) {
     for (int i = 0; i < 4000; ++i) g.DrawString(QStringLiteral("%1.%2 km").arg(i).arg(pass), (i % 40) * 30.0, (i / 40) * 12.0 + 12);
 }
 
-QImage Surface(int size, int scale) {
-  QImage image(size * scale, size * scale, QImage::Format_RGB32);
-  image.setDevicePixelRatio(scale);
-  image.fill(Qt::white);
-  return image;
-}
-
 TEST(SurfaceStores, StayWithinTheirBudgetAndEmptyAtOneCall) {
   const struct {
     const char* name;
@@ -59,13 +53,13 @@ TEST(SurfaceStores, StayWithinTheirBudgetAndEmptyAtOneCall) {
   static_assert(raster::kStoredBytesAtMost < std::size_t{5 * 2600 * 2600});
   for (const auto& paint : paints) {
     SCOPED_TRACE(paint.name);
-    QImage image = Surface(paint.size, paint.scale);
+    QImage image = WhiteImage(paint.size, paint.size, paint.scale);
     {
       QPainter painter(&image);
       PainterGraphics g(painter, paint.size, paint.size);
       paint.draw(g);
     }
-    EXPECT_NE(image, Surface(paint.size, paint.scale)) << "nothing drawn";
+    EXPECT_NE(image, WhiteImage(paint.size, paint.size, paint.scale)) << "nothing drawn";
     EXPECT_LE(raster::StoredBytes(), raster::kStoredBytesAtMost);
   }
   EXPECT_GT(raster::StoredBytes(), 0u) << "the labels were kept";
@@ -79,7 +73,7 @@ TEST(SurfaceStores, APlainPaintInBetweenLeavesTheFastPaintsInARow) {
   raster::EmptyStores();
   std::size_t bytes[3] = {};
   for (int paint = 0; paint < 3; ++paint) {
-    QImage image = Surface(200, 1);
+    QImage image = WhiteImage(200, 200, 1);
     QPainter painter(&image);
     PainterGraphics g(painter, 200, 200);
     g.SetPlain(paint == 1);
@@ -136,8 +130,8 @@ TEST(SurfaceStores, OvalsNeedNoLayerBeyondWhatTheyDraw) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     raster::EmptyStores();
-    QImage fast = Surface(c.size, c.scale);
-    QImage plain = Surface(c.size, c.scale);
+    QImage fast = WhiteImage(c.size, c.size, c.scale);
+    QImage plain = WhiteImage(c.size, c.size, c.scale);
     const std::optional<double> rise = PeakRiseMb([&] {
       QPainter painter(&fast);
       PainterGraphics g(painter, c.size, c.size);
@@ -149,7 +143,7 @@ TEST(SurfaceStores, OvalsNeedNoLayerBeyondWhatTheyDraw) {
       g.SetPlain(true);
       DrawOvalGrid(g, c.n);
     }
-    EXPECT_NE(plain, Surface(c.size, c.scale)) << "nothing drawn";
+    EXPECT_NE(plain, WhiteImage(c.size, c.size, c.scale)) << "nothing drawn";
     EXPECT_LE(MaxChannelDifference(fast, plain), 24);
     std::printf("rise %g\n", rise ? *rise : -1.0);
     if (rise) {
@@ -165,7 +159,7 @@ TEST(SurfaceStores, ALargeOvalIsKeptOnlyOnceItComesAgain) {
   constexpr std::size_t kMaskBytes = 300 * 300;
   std::size_t bytes[2] = {};
   for (int paint = 0; paint < 2; ++paint) {
-    QImage image = Surface(400, 1);
+    QImage image = WhiteImage(400, 400, 1);
     QPainter painter(&image);
     PainterGraphics g(painter, 400, 400);
     g.ForeColor = RGB(0, 150, 0);

@@ -370,6 +370,12 @@ bool DrawKeptText(QPainter& p, const QString& text, const QFont& font, QRgb colo
   return true;
 }
 
+void PutTurnedText(QPainter& p, const QString& text, double radians, double half, double x, double y) {
+  p.translate(x, y);
+  p.rotate(radians * 180 / std::numbers::pi);
+  p.drawText(QPointF(-half, 0), text);
+}
+
 bool DrawKeptTurnedText(QPainter& p, const StringShape& s, double x, double y) {
   const QColor color = ToQColor(s.FillColor);
   if (!TakesKeptTexts(p) || !std::isfinite(s.Rotation) || color.alpha() != 255) return false;
@@ -387,11 +393,7 @@ bool DrawKeptTurnedText(QPainter& p, const StringShape& s, double x, double y) {
   InkedText* inked = KeptInkedText(key, [&] {
     const QFontMetricsF metrics(font);
     const QRectF box = linear.mapRect(QRectF(-half, -metrics.ascent(), 2 * half, metrics.height()));
-    return Ink(key, toDevice, *at, box, [&](QPainter& q) {
-      q.translate(x, y);
-      q.rotate(degrees);
-      q.drawText(QPointF(-half, 0), s.Text);
-    });
+    return Ink(key, toDevice, *at, box, [&](QPainter& q) { PutTurnedText(q, s.Text, s.Rotation, half, x, y); });
   });
   if (!inked || inked->coverage.empty()) return false;
   Blend(p, *inked, key.color, at->ix, at->iy);

@@ -31,6 +31,11 @@ bool OneLine(const QString& text);
 // is not worth keeping, or the painter can't take it so.
 bool DrawKeptText(QPainter& p, const QString& text, const QFont& font, QRgb color, QPointF baseline);
 
+// Puts `text` down in the painter's font and pen, turned by `radians` (clockwise on the
+// screen) about (x, y), with the middle of its baseline there: `half` is half its
+// advance. A text shape is drawn so, whether plainly or inked for keeping.
+void PutTurnedText(QPainter& p, const QString& text, double radians, double half, double x, double y);
+
 // Draws the text shape with the middle of its baseline at (x, y), turned about that
 // point, from a kept image; false, drawing nothing, as for DrawKeptText.
 bool DrawKeptTurnedText(QPainter& p, const StringShape& s, double x, double y);

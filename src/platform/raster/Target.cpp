@@ -52,8 +52,8 @@ QImage* ImageDrawnInto(QPainter& p, QRegion& clip) {
 }
 
 std::optional<QRect> WritableBox(QPainter& p) {
-  QPaintEngine* const engine = p.paintEngine();
   if (!IsRaster(p)) return std::nullopt;
+  QPaintEngine* const engine = p.paintEngine();
   QPaintDevice* const device = engine->paintDevice();
   if (!device || device->devType() != QInternal::Image) return std::nullopt;
   QRect box = static_cast<QImage*>(device)->rect();
