@@ -31,7 +31,10 @@ Integer ControlTable::Count() const {
 void ControlTable::ApplyTabOrder() const {
   std::map<QWidget*, std::vector<Control*>> byParent;
   for (const QString& name : order_) {
-    if (Control* c = Find(name)) byParent[c->Widget().parentWidget()].push_back(c);
+    // Only controls that Tab can reach: Qt's setTabOrder drops every pair with a widget that
+    // takes no focus (a label, a canvas), which would break the chain there.
+    Control* c = Find(name);
+    if (c && (c->Widget().focusPolicy() & Qt::TabFocus)) byParent[c->Widget().parentWidget()].push_back(c);
   }
   for (auto& [parent, controls] : byParent) {
     std::stable_sort(controls.begin(), controls.end(),
