@@ -2,6 +2,7 @@
 
 #include "app/Orsolan.h"
 #include "content/BigIdeasWindow.h"
+#include "platform/InactiveLook.h"
 
 namespace orsolan {
 
@@ -18,7 +19,11 @@ VersionData OrsolanVersionData() {
   return v;
 }
 
-OrsolanApp::OrsolanApp(int& argc, char** argv) : QApplication(argc, argv) {}
+OrsolanApp::OrsolanApp(int& argc, char** argv) : QApplication(argc, argv) {
+  // The accent colour of every window's controls turns grey while another window is
+  // active, where the platform's palette draws both states alike.
+  setPalette(WithInactiveLook(palette()));
+}
 
 void OrsolanApp::SetVersionData(const VersionData& data) {
   version_ = data;
