@@ -3,6 +3,7 @@
 // window's controls need widgets) and the drawing settings the main window opens with.
 #include <QApplication>
 #include <QImage>
+#include <QInputDevice>
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -14,6 +15,9 @@ namespace orsolan::bench {
 inline void EnsureGuiApplication() {
   if (QCoreApplication::instance()) return;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Qt's list of input devices is made before the application, so that it is gone only
+  // after the application, which deletes the devices a key event brings into it.
+  (void)QInputDevice::devices();
   static int argc = 1;
   static char name[] = "orsolan_bench";
   static char* argv[] = {name, nullptr};

@@ -7,6 +7,7 @@ packages=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libbenchmark-dev
+  libhunspell-dev hunspell-en-us  # spell-checking of the text areas, American English
   fontconfig fonts-urw-base35 fonts-liberation2
   xvfb  # the random-use test runs the window on a private X display
   locales  # the number-text test runs once more under a comma-decimal locale

@@ -6,8 +6,11 @@
 
 #include "app/ScreenPlacement.h"
 #include "content/BigIdeasWindow.h"
+#include "content/TeachingContent.h"
+#include "controls/ControlTable.h"
 #include "platform/MsgBox.h"
 #include "platform/Screen.h"
+#include "platform/Spelling.h"
 #include "platform/Text.h"
 
 namespace {
@@ -17,6 +20,19 @@ constexpr int kDesignHeight = 756;
 constexpr int kMinWidth = 1024;
 constexpr int kMinHeight = 700;
 constexpr int kMaxSize = 32000;
+
+// The words of the program's own texts (the teaching texts, the controls' captions and
+// items) are spelled right wherever the user types them. Once in the program.
+void TeachProgramWords() {
+  static const bool taught = [] {
+    orsolan::SpellChecker& checker = orsolan::SpellChecker::Shared();
+    for (const QString& text : orsolan::content::AllTexts()) checker.AddKnownWords(text);
+    for (const orsolan::ControlDesign& d : orsolan::ControlDesigns()) checker.AddKnownWords(QString::fromUtf8(d.text));
+    return true;
+  }();
+  (void)taught;
+}
+
 }  // namespace
 
 namespace orsolan {
@@ -30,6 +46,7 @@ Orsolan::Orsolan() {
   AtmosphereModel::MsgBox = [](const std::string& text) {
     orsolan::MsgBox(QString::fromStdString(text));
   };
+  TeachProgramWords();
   Layout();
   CreateControls();
   AddMenuHandlers();

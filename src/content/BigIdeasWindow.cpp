@@ -93,6 +93,9 @@ void BigIdeasWindow::_CreateControls0() {
   textArea_->SetTextColor(RGB(0, 0, 0));
   textArea_->SetBackColor(RGB(240, 240, 160));
   textArea_->SetReadOnly(false);
+  textArea_->SetHideSelection(true);
+  textArea_->SetUseFocusRing(true);
+  textArea_->SetAutomaticallyCheckSpelling(true);
   textArea_->SetEnabled(true);
   textArea_->SetVisible(true);
 }

@@ -1,5 +1,6 @@
 #include "content/TeachingContent.h"
 
+#include <QDirIterator>
 #include <QFile>
 
 namespace orsolan::content {
@@ -218,6 +219,18 @@ StyledText OverviewBigIdeasText() {
   for (Integer s = 1; s <= titles.size(); ++s)
     text += kCRCR + titles.at(s - 1) + kCR + OverviewSection(s);
   return BigIdeasStyled(std::move(text), 0);
+}
+
+QStringList AllTexts() {
+  QStringList texts{IconHint(), BigIdeasHeading(), GasLawLine(), AltitudeHint()};
+  texts += GasLawSymbolLines();
+  texts += OverviewSectionTitles();
+  QDirIterator files(QStringLiteral(":/content"), QDir::Files, QDirIterator::Subdirectories);
+  while (files.hasNext()) {
+    QFile file(files.next());
+    if (file.open(QIODevice::ReadOnly)) texts.append(QString::fromUtf8(file.readAll()));
+  }
+  return texts;
 }
 
 }  // namespace orsolan::content

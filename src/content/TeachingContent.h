@@ -86,4 +86,7 @@ StyledText BigIdeasText(Tab tab, Integer challenge);
 // The Big Ideas text for the Overview icon: heading, introduction and five sections.
 StyledText OverviewBigIdeasText();
 
+// Every teaching text there is, whole: the texts all the builders above draw from.
+QStringList AllTexts();
+
 }  // namespace orsolan::content

@@ -99,6 +99,9 @@ void ApplyDesign(Control& c, const ControlDesign& d) {
       ApplyFontOf(c, d);
       area.SetText(Q(d.text));
       area.SetReadOnly(false);
+      area.SetUseFocusRing(true);
+      area.SetHideSelection(true);
+      area.SetAutomaticallyCheckSpelling(true);
       break;
     }
     case ControlKind::PushButton:

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QString>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QWidget>
 #include <functional>
@@ -27,6 +28,7 @@ class QTabBar;
 namespace orsolan {
 
 class Graphics;
+class SpellChecker;
 
 enum class ControlKind { TabPanel, Canvas, ScrollBar, Label, PopupMenu, CheckBox, TextArea, PushButton };
 
@@ -304,13 +306,42 @@ class TextArea : public QTextEdit, public Control {
   bool ReadOnly() const { return isReadOnly(); }
   void SetReadOnly(bool on) { setReadOnly(on); }
 
+  // On: a word that the user types, pastes or drops and that the dictionary does not know
+  // gets the platform's spell-check underline once it is finished (a character that is
+  // no part of a word follows it, or the cursor or the focus leaves it). Text the
+  // program puts in is never judged. A right click on an underlined word offers the
+  // dictionary's suggestions at the top of the context menu. Without a dictionary
+  // nothing is underlined.
+  bool AutomaticallyCheckSpelling() const { return spellChecking_; }
+  void SetAutomaticallyCheckSpelling(bool on);
+  // The dictionary used: SpellChecker::Shared() unless set otherwise; it must outlive
+  // the area.
+  void SetSpellChecker(SpellChecker& checker);
+  // On: the selection shows only while the area has the focus (and while a menu opened
+  // over it is open); it is kept meanwhile.
+  bool HideSelection() const { return hideSelection_; }
+  void SetHideSelection(bool on);
+  // On: while the area has the focus its edge is drawn in the focus colour all round.
+  bool UseFocusRing() const { return useFocusRing_; }
+  void SetUseFocusRing(bool on);
+  // Whether the area shows itself focused: it has the focus, or a menu opened over it
+  // has taken the focus for a while.
+  bool ShowsFocus() const { return showsFocus_; }
+
  protected:
   // Every paste and drop (keys, Edit menu, context menu, middle-click selection, drag
-  // and drop) comes here. Only readable, non-empty text goes in; anything else,
-  // including mime data with no formats at all (what an unowned X11 clipboard or
-  // selection gives), is ignored.
+  // and drop) comes here. Only readable, non-empty text goes in, in the format of the
+  // text before it, as the user's; anything else, including mime data with no formats at
+  // all (what an unowned X11 clipboard or selection gives), is ignored.
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   struct KeptText {
@@ -319,8 +350,30 @@ class TextArea : public QTextEdit, public Control {
   };
   void ShowDocument(QTextDocument* document);
 
+  // The format the user's text takes at the cursor: that of the text before it, marked
+  // as typed.
+  QTextCharFormat TypedFormat() const;
+  // Inserts `text` as the user's at the cursor, in place of the selection, in one step.
+  void InsertTyped(const QString& text);
+  // The word being typed: held unjudged until the cursor leaves it.
+  void HoldWordAtCursor();
+  void ReleaseHeldWord();
+  void FollowCursor();
+  int HeldPosition() const;
+  void AttachHighlighter(QTextDocument* document);
+  void DrawFocusRing();
+
   QHash<QString, KeptText> kept_;
   quint64 uses_ = 0;
+
+  bool spellChecking_ = false;
+  SpellChecker* checker_ = nullptr;
+  bool holding_ = false;
+  bool typing_ = false;
+  QTextCursor held_;  // selects the word held unjudged
+  bool hideSelection_ = false;
+  bool useFocusRing_ = false;
+  bool showsFocus_ = false;
 };
 
 // Tabs along the top of one page each. Page(n) (1-based) is the widget to put the

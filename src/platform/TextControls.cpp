@@ -1,9 +1,20 @@
 // The controls that show text: Label, PopupMenu, CheckBox, TextArea and PushButton.
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -12,6 +23,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/QtColor.h"
+#include "platform/Spelling.h"
 #include "platform/Text.h"
 
 namespace orsolan {
@@ -131,6 +143,7 @@ TextArea::TextArea(QWidget* parent) : QTextEdit(parent), Control(*this, ControlK
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);
   SetTransparent(false);
+  connect(this, &QTextEdit::cursorPositionChanged, this, [this] { FollowCursor(); });
   ShowInParent();
 }
 
@@ -178,19 +191,21 @@ QTextCharFormat BoldFormat(bool on) {
 // Kept styled texts per area; the least recently shown goes first.
 constexpr qsizetype kKeptTexts = 64;
 
-// Set on a kept document once the user edits it.
-constexpr char kEdited[] = "orsolanEdited";
-
 }  // namespace
 
 void TextArea::SetText(const QString& text) {
   // setPlainText gives the new text the cursor's character format (bold, if the cursor
   // rests in a bold heading): start from the area's plain format instead.
+  holding_ = false;
+  held_ = QTextCursor();
   QTextCursor cursor = textCursor();
   cursor.clearSelection();
   cursor.setCharFormat(QTextCharFormat());
   setTextCursor(cursor);
   setPlainText(WithLineBreaks(text));
+  // No longer the text that a kept document was built with (Qt counts a text set anew as
+  // unmodified).
+  document()->setModified(true);
 }
 
 void TextArea::SetTextFont(Integer start, Integer length, const QString& family) {
@@ -232,7 +247,9 @@ void TextArea::ShowStyledText(const QString& key, const std::function<void(Draft
   auto found = kept_.find(key);
   if (found != kept_.end()) {
     QTextDocument* document = found->document;
-    if (document && !document->property(kEdited).toBool() && document->defaultFont() == font()) {
+    // A kept text counts as edited while the user's edits stand (undone, it is the text
+    // built again); what the area only draws over it, its underlines, is no edit.
+    if (document && !document->isModified() && document->defaultFont() == font()) {
       found->lastUse = uses_;
       ShowDocument(document);
       return;
@@ -249,6 +266,7 @@ void TextArea::ShowStyledText(const QString& key, const std::function<void(Draft
   Draft draft(*document);
   build(draft);
   document->setUndoRedoEnabled(true);
+  document->setModified(false);
 
   if (kept_.size() >= kKeptTexts) {
     auto oldest = kept_.end();
@@ -262,12 +280,12 @@ void TextArea::ShowStyledText(const QString& key, const std::function<void(Draft
   }
   kept_.insert(key, KeptText{document, uses_});
   ShowDocument(document);
-  connect(document, &QTextDocument::contentsChanged, document, [document] { document->setProperty(kEdited, true); });
 }
 
 void TextArea::ShowDocument(QTextDocument* document) {
   QTextDocument* previous = this->document();
   if (previous != document) {
+    ReleaseHeldWord();
     // A document of ours that is no longer kept (one the user edited) goes once replaced;
     // the area's first document belongs to its text control, which deletes it itself.
     bool kept = false;
@@ -275,6 +293,7 @@ void TextArea::ShowDocument(QTextDocument* document) {
     const bool dispose = previous && previous->parent() == this && !kept;
     setDocument(document);
     if (dispose) previous->deleteLater();
+    AttachHighlighter(document);
   }
   QTextCursor cursor(document);
   cursor.movePosition(QTextCursor::Start);
@@ -299,10 +318,10 @@ bool TextArea::canInsertFromMimeData(const QMimeData* source) const {
 void TextArea::insertFromMimeData(const QMimeData* source) {
   const QString text = ReadableText(source);
   if (text.isEmpty()) return;
-  // Qt's own insertion, handed data that holds the text alone, pastes it as always.
-  QMimeData plain;
-  plain.setText(text);
-  QTextEdit::insertFromMimeData(&plain);
+  // Pasted words are whole words: the one being typed is finished too.
+  ReleaseHeldWord();
+  InsertTyped(text);
+  ensureCursorVisible();
 }
 
 Color TextArea::TextColor() const { return FromQColor(palette().color(QPalette::Text)); }
@@ -319,6 +338,220 @@ void TextArea::SetBackColor(Color c) {
   QPalette p = palette();
   p.setColor(QPalette::Base, ToQColor(c));
   setPalette(p);
+}
+
+namespace {
+
+// Whether the key types its text, as Qt's text controls judge it: a printable character,
+// not one that comes with a Ctrl shortcut.
+bool TypesText(const QKeyEvent& e) {
+  const QString text = e.text();
+  if (text.isEmpty()) return false;
+  const Qt::KeyboardModifiers held = e.modifiers() & ~Qt::KeypadModifier;
+  if (held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
+  const QChar c = text.front();
+  return c.isPrint() || c.category() == QChar::Other_Format || c.isHighSurrogate();
+}
+
+// The dictionary's suggestions offered on an underlined word.
+constexpr int kMostSuggestions = 5;
+
+}  // namespace
+
+QTextCharFormat TextArea::TypedFormat() const {
+  QTextCharFormat format = textCursor().charFormat();
+  MarkTyped(format);
+  return format;
+}
+
+void TextArea::InsertTyped(const QString& text) {
+  QTextCursor cursor = textCursor();
+  cursor.insertText(text, TypedFormat());
+  setTextCursor(cursor);
+}
+
+void TextArea::keyPressEvent(QKeyEvent* event) {
+  if (isReadOnly() || !TypesText(*event)) {
+    QTextEdit::keyPressEvent(event);
+    return;
+  }
+  // The word the cursor touches is being typed: left unjudged until it is finished.
+  holding_ = true;
+  typing_ = true;
+  if (textCursor().hasSelection()) {
+    // Qt would take the cursor's format for the selection itself: insert here instead,
+    // in place of the selection, as one step.
+    InsertTyped(event->text());
+    ensureCursorVisible();
+    event->accept();
+  } else {
+    setCurrentCharFormat(TypedFormat());
+    QTextEdit::keyPressEvent(event);
+  }
+  typing_ = false;
+  HoldWordAtCursor();
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent* event) {
+  const bool commits = !isReadOnly() && !event->commitString().isEmpty();
+  if (commits) {
+    holding_ = true;
+    typing_ = true;
+    if (!textCursor().hasSelection() && event->replacementLength() == 0) setCurrentCharFormat(TypedFormat());
+  }
+  QTextEdit::inputMethodEvent(event);
+  if (commits) {
+    typing_ = false;
+    HoldWordAtCursor();
+  }
+}
+
+void TextArea::HoldWordAtCursor() {
+  const QTextCursor cursor = textCursor();
+  const WordSpan word = WordAround(cursor.block().text(), cursor.positionInBlock());
+  if (word.length == 0) {
+    ReleaseHeldWord();
+    return;
+  }
+  holding_ = true;
+  held_ = QTextCursor(document());
+  held_.setPosition(cursor.block().position() + word.start);
+  held_.setPosition(cursor.block().position() + word.End(), QTextCursor::KeepAnchor);
+}
+
+void TextArea::FollowCursor() {
+  if (!holding_ || typing_) return;
+  const int at = textCursor().position();
+  if (held_.isNull() || held_.document() != document() || at < held_.selectionStart() ||
+      at > held_.selectionEnd()) {
+    ReleaseHeldWord();
+  }
+}
+
+void TextArea::ReleaseHeldWord() {
+  if (!holding_) return;
+  holding_ = false;
+  const QTextCursor held = held_;
+  held_ = QTextCursor();
+  if (held.isNull() || held.document() != document()) return;
+  if (auto* highlighter = document()->findChild<SpellHighlighter*>(QString(), Qt::FindDirectChildrenOnly)) {
+    highlighter->rehighlightBlock(held.block());
+  }
+}
+
+int TextArea::HeldPosition() const { return holding_ ? textCursor().position() : -1; }
+
+void TextArea::AttachHighlighter(QTextDocument* document) {
+  if (!spellChecking_ || !document) return;
+  if (document->findChild<SpellHighlighter*>(QString(), Qt::FindDirectChildrenOnly)) return;
+  SpellChecker& checker = checker_ ? *checker_ : SpellChecker::Shared();
+  new SpellHighlighter(document, checker, [this, document] { return this->document() == document ? HeldPosition() : -1; });
+}
+
+void TextArea::SetAutomaticallyCheckSpelling(bool on) {
+  if (on == spellChecking_) return;
+  spellChecking_ = on;
+  if (on) {
+    AttachHighlighter(document());
+    return;
+  }
+  // Each highlighter takes its underlines with it.
+  std::vector<QTextDocument*> documents{document()};
+  for (const KeptText& k : std::as_const(kept_)) documents.push_back(k.document);
+  for (QTextDocument* d : documents) {
+    if (d) delete d->findChild<SpellHighlighter*>(QString(), Qt::FindDirectChildrenOnly);
+  }
+}
+
+void TextArea::SetSpellChecker(SpellChecker& checker) {
+  checker_ = &checker;
+  if (spellChecking_) {
+    SetAutomaticallyCheckSpelling(false);
+    SetAutomaticallyCheckSpelling(true);
+  }
+}
+
+void TextArea::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu(event->pos());
+  if (!menu) return;
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const int at = event->reason() == QContextMenuEvent::Keyboard ? textCursor().position()
+                                                                : cursorForPosition(event->pos()).position();
+  const WordSpan marked = spellChecking_ ? SpellHighlighter::MarkedWordAt(*document(), at) : WordSpan{};
+  if (marked.length > 0) {
+    QTextCursor word(document());
+    word.setPosition(marked.start);
+    word.setPosition(marked.End(), QTextCursor::KeepAnchor);
+    SpellChecker& checker = checker_ ? *checker_ : SpellChecker::Shared();
+    const QStringList suggestions = checker.Suggestions(word.selectedText(), kMostSuggestions);
+    QAction* first = menu->actions().value(0);
+    for (const QString& suggestion : suggestions) {
+      auto* action = new QAction(suggestion, menu);
+      connect(action, &QAction::triggered, this, [this, word, suggestion]() mutable {
+        if (word.document() != document()) return;
+        word.beginEditBlock();  // one undo step, apart from the typing before it
+        word.insertText(suggestion);
+        word.endEditBlock();
+      });
+      menu->insertAction(first, action);
+    }
+    if (!suggestions.isEmpty()) menu->insertSeparator(first);
+  }
+  menu->popup(event->globalPos());
+}
+
+void TextArea::SetHideSelection(bool on) {
+  hideSelection_ = on;
+  // Qt draws the selection of an area without the focus in the inactive highlight: no
+  // brush there draws nothing at all, not even the text again.
+  QPalette p = palette();
+  const QPalette base = QApplication::palette(this);
+  for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+    p.setBrush(QPalette::Inactive, role, on ? QBrush(Qt::NoBrush) : base.brush(QPalette::Inactive, role));
+  }
+  setPalette(p);
+}
+
+void TextArea::SetUseFocusRing(bool on) {
+  useFocusRing_ = on;
+  update();
+}
+
+void TextArea::focusInEvent(QFocusEvent* event) {
+  QTextEdit::focusInEvent(event);
+  showsFocus_ = true;
+  update();
+}
+
+void TextArea::focusOutEvent(QFocusEvent* event) {
+  // A menu opened over the area (its context menu, one of the menu bar) takes the focus
+  // only while it is open: the area goes on showing its selection and its ring.
+  if (event->reason() == Qt::PopupFocusReason && hideSelection_) {
+    event->accept();
+    return;
+  }
+  QTextEdit::focusOutEvent(event);
+  ReleaseHeldWord();
+  showsFocus_ = false;
+  update();
+}
+
+bool TextArea::event(QEvent* event) {
+  const bool done = QTextEdit::event(event);
+  // The frame is the area's own paint; the text and the scroll bar lie within it.
+  if (event->type() == QEvent::Paint && useFocusRing_ && showsFocus_) DrawFocusRing();
+  return done;
+}
+
+void TextArea::DrawFocusRing() {
+  QPainter painter(this);
+  QStyleOptionFrame option;
+  option.initFrom(this);
+  option.rect = rect();
+  option.lineWidth = frameWidth();
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_HasFocus | QStyle::State_Sunken;
+  style()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &painter, this);
 }
 
 // ---------------------------------------------------------------- PushButton
