@@ -189,8 +189,6 @@ void SpellChecker::AddKnownWords(QStringView text) {
   }
 }
 
-bool SpellChecker::IsKnown(QStringView word) const { return known_.contains(Key(word)); }
-
 bool SpellChecker::IsCorrect(QStringView word) {
   // Every word judged keeps its verdict: one look-up, with no copy, for a word seen before.
   if (word.contains(QChar(0x2019))) {

@@ -56,9 +56,8 @@ class SpellChecker {
   QString Language();
 
   // The words of `text` count as correct from now on, in the forms the dictionary would
-  // also take: as written, and a lower-case word also capitalised or in capitals.
+  // also take: as written and in capitals, and a lower-case word also capitalised.
   void AddKnownWords(QStringView text);
-  bool IsKnown(QStringView word) const;
 
   // Whether `word` is spelled right: a known word, or one the dictionary has.
   bool IsCorrect(QStringView word);
