@@ -360,6 +360,7 @@ class TextArea : public QTextEdit, public Control {
   void ReleaseHeldWord();
   void FollowCursor();
   int HeldPosition() const;
+  SpellChecker& Checker() const;
   void AttachHighlighter(QTextDocument* document);
   void DrawFocusRing();
 

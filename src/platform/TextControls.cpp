@@ -356,6 +356,11 @@ bool TypesText(const QKeyEvent& e) {
 // The dictionary's suggestions offered on an underlined word.
 constexpr int kMostSuggestions = 5;
 
+// The highlighter that underlines the misspelled words of `document`, if it has one.
+SpellHighlighter* HighlighterOf(const QTextDocument* document) {
+  return document->findChild<SpellHighlighter*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 }  // namespace
 
 QTextCharFormat TextArea::TypedFormat() const {
@@ -434,18 +439,19 @@ void TextArea::ReleaseHeldWord() {
   const QTextCursor held = held_;
   held_ = QTextCursor();
   if (held.isNull() || held.document() != document()) return;
-  if (auto* highlighter = document()->findChild<SpellHighlighter*>(QString(), Qt::FindDirectChildrenOnly)) {
+  if (SpellHighlighter* highlighter = HighlighterOf(document())) {
     highlighter->rehighlightBlock(held.block());
   }
 }
+
+SpellChecker& TextArea::Checker() const { return checker_ ? *checker_ : SpellChecker::Shared(); }
 
 int TextArea::HeldPosition() const { return holding_ ? textCursor().position() : -1; }
 
 void TextArea::AttachHighlighter(QTextDocument* document) {
   if (!spellChecking_ || !document) return;
-  if (document->findChild<SpellHighlighter*>(QString(), Qt::FindDirectChildrenOnly)) return;
-  SpellChecker& checker = checker_ ? *checker_ : SpellChecker::Shared();
-  new SpellHighlighter(document, checker, [this, document] { return this->document() == document ? HeldPosition() : -1; });
+  if (HighlighterOf(document)) return;
+  new SpellHighlighter(document, Checker(), [this, document] { return this->document() == document ? HeldPosition() : -1; });
 }
 
 void TextArea::SetAutomaticallyCheckSpelling(bool on) {
@@ -459,7 +465,7 @@ void TextArea::SetAutomaticallyCheckSpelling(bool on) {
   std::vector<QTextDocument*> documents{document()};
   for (const KeptText& k : std::as_const(kept_)) documents.push_back(k.document);
   for (QTextDocument* d : documents) {
-    if (d) delete d->findChild<SpellHighlighter*>(QString(), Qt::FindDirectChildrenOnly);
+    if (d) delete HighlighterOf(d);
   }
 }
 
@@ -482,8 +488,7 @@ void TextArea::contextMenuEvent(QContextMenuEvent* event) {
     QTextCursor word(document());
     word.setPosition(marked.start);
     word.setPosition(marked.End(), QTextCursor::KeepAnchor);
-    SpellChecker& checker = checker_ ? *checker_ : SpellChecker::Shared();
-    const QStringList suggestions = checker.Suggestions(word.selectedText(), kMostSuggestions);
+    const QStringList suggestions = Checker().Suggestions(word.selectedText(), kMostSuggestions);
     QAction* first = menu->actions().value(0);
     for (const QString& suggestion : suggestions) {
       auto* action = new QAction(suggestion, menu);
